@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Volume.h"
+
+#include <string>
+
+namespace calc {
+
+// The general text of a Volume: "-" for a negative value, the integer digits
+// without grouping, then - only when the fraction is not zero - the separator
+// and the fractional digits without trailing zeros. Never an exponent.
+std::string volumeToText(Volume volume, char decimalSeparator);
+
+} // namespace calc
