@@ -1,0 +1,16 @@
+// Tirelon: how many litres of water a rectangular aquarium holds.
+#include "Tirelon.xpm"
+#include "Uni.h"
+
+#include <platform/TApplication.h>
+
+#include <QPixmap>
+
+int main(int argc, char** argv)
+{
+    platform::TApplication::prepareEnvironment();
+    platform::TApplication application(argc, argv);
+    application.setWindowIcon(QPixmap(tirelonIconXpm));
+    TForm1 Form1;
+    return application.run(Form1);
+}

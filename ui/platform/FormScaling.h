@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRect>
+
+namespace platform {
+
+// a * b / c rounded to the nearest integer, halves away from zero, as the
+// classic desktop scaling arithmetic does it.
+int mulDiv(int a, int b, int c);
+
+// The window font's pixel height on a screen of the given density.
+int windowFontHeightAt(int designHeight, int designPixelsPerInch, int pixelsPerInch);
+
+// A component's bounds when the window font's text height changes from
+// `from` to `to`: each edge is scaled, so neighbours stay flush.
+QRect scaledBounds(const QRect& bounds, int to, int from);
+
+// A component's own font height (pixels) under the same change. The ratio
+// is applied to the font's point size at the screen's density.
+int scaledOwnFontHeight(int pixelHeight, int to, int from, int pixelsPerInch);
+
+} // namespace platform

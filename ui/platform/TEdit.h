@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace platform {
+
+// A single-line box that takes any text of any length. Entered from the
+// keyboard (or focused first when its window opens) it selects its whole
+// text so that typing replaces it; entered by a click it does not.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool hadFocus_ = false;
+};
+
+} // namespace platform
