@@ -10,6 +10,8 @@ namespace platform {
 
 HintController::HintController(QObject* parent)
     : QObject(parent)
+    , showTimer_(this)
+    , hideTimer_(this)
 {
     showTimer_.setObjectName(QStringLiteral("hintShowTimer"));
     showTimer_.setSingleShot(true);

@@ -46,6 +46,7 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
     , title_(titleFromProgramPath(applicationFilePath()))
     , decimalSeparator_(calc::decimalSeparatorOfLocale(""))
+    , hints_(this)
 {
     setApplicationName(title_);
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));

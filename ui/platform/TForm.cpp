@@ -2,6 +2,7 @@
 
 #include "FormScaling.h"
 #include "TApplication.h"
+#include "TLabel.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -108,7 +109,12 @@ void TForm::scaleForDensity()
     if (textHeight == designTextHeight)
         return;
     for (QWidget* component : componentsOf(description)) {
-        component->setGeometry(scaledBounds(component->geometry(), textHeight, designTextHeight));
+        const QRect scaled = scaledBounds(component->geometry(), textHeight, designTextHeight);
+        // A label keeps its scaled left and top and sizes itself to its text.
+        if (qobject_cast<TLabel*>(component) != nullptr)
+            component->move(scaled.topLeft());
+        else
+            component->setGeometry(scaled);
         const int ownFont = component->property("FontHeight").toInt();
         if (ownFont > 0)
             component->setProperty(
@@ -130,11 +136,13 @@ void TForm::bindEvents()
 
 void TForm::updateExtent()
 {
-    QRect extent;
+    // The right-most and bottom-most edges, measured from the client's origin.
+    QSize extent;
     for (const QWidget* component : componentsOf(client()))
         if (!component->isHidden())
-            extent |= component->geometry();
-    client()->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+            extent = extent.expandedTo(
+                QSize(component->geometry().right() + 1, component->geometry().bottom() + 1));
+    client()->setMinimumSize(extent);
 }
 
 void TForm::fitOuterSize()

@@ -1,0 +1,302 @@
+// The window as it opens: place, size, decorations, every component's
+// bounds, text and font, the frame, scrolling and scaling at the screen's density.
+#include "FormFixture.h"
+#include "TestMain.h"
+#include "Uni.h"
+
+#include <platform/FormScaling.h>
+#include <platform/TBevel.h>
+#include <platform/TBitBtn.h>
+#include <platform/TEdit.h>
+#include <platform/TLabel.h>
+
+#include <QFontInfo>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWindow>
+
+namespace {
+
+struct Design {
+    const char* name;
+    QRect bounds;
+    const char* text;
+    int ownFontHeight; // 0: the window font
+    QColor color;
+};
+
+const QColor red(255, 0, 0), purple(128, 0, 128), olive(128, 128, 0);
+
+const Design designs[] = {
+    {"Label1", {56, 48, 317, 16}, "Podaj długość, szerokość i wysokość akwarium w cm", 15, {}},
+    {"Label2", {16, 16, 381, 13},
+        "Program oblicza ile litrów wody może pomieścić akwarium o podanych wymiarach", 11, red},
+    {"Label3", {56, 192, 135, 20}, "Akwarium mieści: ", 17, purple},
+    {"Bevel1", {200, 184, 81, 33}, nullptr, 0, {}},
+    {"Label4", {216, 192, 9, 20}, "?", 17, olive},
+    {"Label5", {296, 192, 82, 20}, "litrów wody", 17, purple},
+    {"Label6", {128, 232, 169, 13}, "Autor - Dulcimo 2003", 0, {}},
+    {"Label7", {152, 256, 124, 24}, "www.dulcimo.example", 19, red},
+    {"Label8", {184, 96, 48, 13}, "szerokość", 0, {}},
+    {"Label9", {96, 96, 39, 13}, "dłogość", 0, {}},
+    {"Label10", {288, 96, 47, 13}, "wysokość", 0, {}},
+    {"Label11", {128, 120, 14, 13}, "cm", 0, {}},
+    {"Label12", {224, 120, 14, 13}, "cm", 0, {}},
+    {"Label13", {320, 120, 14, 13}, "cm", 0, {}},
+    {"Edit1", {72, 112, 50, 21}, "0", 0, {}},
+    {"Edit2", {168, 112, 50, 21}, "0", 0, {}},
+    {"Edit3", {264, 112, 50, 21}, "0", 0, {}},
+    {"BitBtn1", {168, 152, 97, 25}, "&OBLICZ !", 0, {}},
+};
+
+int density()
+{
+    return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+}
+
+int windowFontHeight()
+{
+    return platform::windowFontHeightAt(11, 96, density());
+}
+
+// The window font's text height here, against 13 at the design density.
+int textHeight()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(windowFontHeight());
+    return QFontMetrics(font).height();
+}
+
+} // namespace
+
+class FormLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensAtItsDesignedPlaceAndSize();
+    void hasOnlyTheSystemMenuAndCloseButton();
+    void carriesTheTitlesAndIcon();
+    void createsTheComponentsInDescriptionOrder();
+    void laysOutEveryComponent_data();
+    void laysOutEveryComponent();
+    void drawsTheWindowFontAsAStandInWithTheDesignTextHeight();
+    void labelsPaintOpaqueAndTreatTextAsPlain();
+    void theResultFieldGrowsToTheRightPastTheFrame();
+    void theFrameIsALoweredBox();
+    void scrollsWhenSmallerThanTheContent();
+    void aLargerWindowOnlyShowsMoreBackground();
+    void scalingArithmetic_data();
+    void scalingArithmetic();
+};
+
+void FormLayoutTest::opensAtItsDesignedPlaceAndSize()
+{
+    FormFixture fixture;
+    // The window manager reports the frame once it has framed the window.
+    QTRY_COMPARE(fixture.form().frameGeometry(), QRect(566, 118, 424, 318));
+    QVERIFY(!fixture.form().windowHandle()->frameMargins().isNull());
+}
+
+void FormLayoutTest::hasOnlyTheSystemMenuAndCloseButton()
+{
+    FormFixture fixture;
+    const Qt::WindowFlags flags = fixture.form().windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
+}
+
+void FormLayoutTest::carriesTheTitlesAndIcon()
+{
+    FormFixture fixture;
+    QCOMPARE(fixture.form().windowTitle(), QStringLiteral("Tirelon - Dulcimo 2003 - www.dulcimo.example"));
+    QCOMPARE(fixture.form().windowIconText(), platform::TApplication::instance()->title());
+    QCOMPARE(QCoreApplication::applicationName(), platform::TApplication::instance()->title());
+}
+
+void FormLayoutTest::createsTheComponentsInDescriptionOrder()
+{
+    FormFixture fixture;
+    QStringList order;
+    for (const QObject* child : fixture.form().client()->children())
+        if (child->isWidgetType())
+            order << child->objectName();
+    QStringList expected;
+    for (const Design& design : designs)
+        expected << QLatin1String(design.name);
+    // Children paint in this order, so the frame lies under the result field.
+    QCOMPARE(order, expected);
+}
+
+void FormLayoutTest::laysOutEveryComponent_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(designs)); ++i)
+        QTest::newRow(designs[i].name) << i;
+}
+
+void FormLayoutTest::laysOutEveryComponent()
+{
+    QFETCH(int, index);
+    const Design& design = designs[index];
+    FormFixture fixture;
+    const auto* component = fixture.form().findChild<QWidget*>(QLatin1String(design.name));
+    QVERIFY(component != nullptr);
+
+    const int ratioTo = textHeight();
+    const QRect expected = ratioTo == 13 ? design.bounds : platform::scaledBounds(design.bounds, ratioTo, 13);
+    QCOMPARE(component->pos(), expected.topLeft());
+
+    const int fontHeight = design.ownFontHeight == 0
+        ? windowFontHeight()
+        : (ratioTo == 13 ? design.ownFontHeight
+                         : platform::scaledOwnFontHeight(design.ownFontHeight, ratioTo, 13, density()));
+    QCOMPARE(component->font().pixelSize(), fontHeight);
+
+    if (const auto* label = qobject_cast<const platform::TLabel*>(component)) {
+        QCOMPARE(label->text(), QString::fromUtf8(design.text));
+        const QFontMetrics metrics(label->font());
+        QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
+        const QColor color
+            = design.color.isValid() ? design.color : QGuiApplication::palette().color(QPalette::WindowText);
+        QCOMPARE(label->palette().color(QPalette::WindowText), color);
+        QVERIFY(label->toolTip().isEmpty() && !label->property("ShowHint").toBool());
+    } else {
+        QCOMPARE(component->size(), expected.size());
+    }
+    if (const auto* edit = qobject_cast<const platform::TEdit*>(component)) {
+        QCOMPARE(edit->text(), QString::fromUtf8(design.text));
+        QVERIFY(edit->maxLength() >= std::numeric_limits<int>::max());
+        QCOMPARE(edit->property("Hint").toString(), QStringLiteral("TYLKO CYFRY!"));
+        QVERIFY(edit->property("ShowHint").toBool());
+    }
+    if (const auto* button = qobject_cast<const platform::TBitBtn*>(component)) {
+        QCOMPARE(button->text(), QString::fromUtf8(design.text));
+        QCOMPARE(button->iconSize(), QSize(18, 18));
+        QVERIFY(!button->icon().isNull());
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+    }
+}
+
+void FormLayoutTest::drawsTheWindowFontAsAStandInWithTheDesignTextHeight()
+{
+    FormFixture fixture;
+    const QFont font = fixture.edit(1)->font();
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Carlito"));
+    if (density() == 96)
+        QCOMPARE(QFontMetrics(font).height(), 13);
+}
+
+void FormLayoutTest::labelsPaintOpaqueAndTreatTextAsPlain()
+{
+    FormFixture fixture;
+    platform::TLabel* result = fixture.label(4);
+    QVERIFY(result->autoFillBackground());
+    QCOMPARE(result->textFormat(), Qt::PlainText);
+    result->setText(QStringLiteral("<b>x</b>"));
+    QCOMPARE(result->width(), QFontMetrics(result->font()).horizontalAdvance(QStringLiteral("<b>x</b>")));
+}
+
+void FormLayoutTest::theResultFieldGrowsToTheRightPastTheFrame()
+{
+    FormFixture fixture;
+    platform::TLabel* result = fixture.label(4);
+    const QPoint topLeft = result->pos();
+    result->setText(QStringLiteral("9903520300447984150353281,023"));
+    QCOMPARE(result->pos(), topLeft);
+    const auto* frame = fixture.form().findChild<platform::TBevel*>(QStringLiteral("Bevel1"));
+    QVERIFY(result->geometry().right() > frame->geometry().right());
+}
+
+void FormLayoutTest::theFrameIsALoweredBox()
+{
+    FormFixture fixture;
+    auto* frame = fixture.form().findChild<platform::TBevel*>(QStringLiteral("Bevel1"));
+    const QImage image = frame->grab().toImage();
+    const QColor shadow = frame->palette().color(QPalette::Dark);
+    const QColor highlight = frame->palette().color(QPalette::Light);
+    const int right = image.width() - 1, bottom = image.height() - 1;
+    const auto at = [&](int x, int y) { return image.pixel(x, y); };
+    QCOMPARE(at(5, 0), shadow.rgb());
+    QCOMPARE(at(0, 5), shadow.rgb());
+    QCOMPARE(at(0, bottom), shadow.rgb());
+    QCOMPARE(at(right, 5), highlight.rgb());
+    QCOMPARE(at(5, bottom), highlight.rgb());
+    QCOMPARE(at(right, 0), highlight.rgb());
+}
+
+void FormLayoutTest::scrollsWhenSmallerThanTheContent()
+{
+    FormFixture fixture;
+    TForm1& form = fixture.form();
+    // At a larger text size the window opens with its design size and scroll bars.
+    if (textHeight() == 13) {
+        QVERIFY(!form.horizontalScrollBar()->isVisible());
+        QVERIFY(!form.verticalScrollBar()->isVisible());
+    }
+
+    form.resize(200, 150);
+    QTRY_COMPARE(form.size(), QSize(200, 150));
+    QTRY_VERIFY(form.horizontalScrollBar()->isVisible());
+    QVERIFY(form.verticalScrollBar()->isVisible());
+    QCOMPARE(form.horizontalScrollBar()->singleStep(), 8);
+    QCOMPARE(form.verticalScrollBar()->singleStep(), 8);
+
+    // The extent is the right-most and bottom-most component edge.
+    QPoint extent;
+    for (const QObject* child : form.client()->children())
+        if (const auto* widget = qobject_cast<const QWidget*>(child))
+            extent = QPoint(qMax(extent.x(), widget->geometry().right() + 1),
+                qMax(extent.y(), widget->geometry().bottom() + 1));
+    QTRY_COMPARE(form.horizontalScrollBar()->maximum(), extent.x() - form.viewport()->width());
+    QTRY_COMPARE(form.verticalScrollBar()->maximum(), extent.y() - form.viewport()->height());
+}
+
+void FormLayoutTest::aLargerWindowOnlyShowsMoreBackground()
+{
+    FormFixture fixture;
+    TForm1& form = fixture.form();
+    const QPoint before = fixture.edit(1)->pos();
+    form.resize(900, 700);
+    QTRY_COMPARE(form.size(), QSize(900, 700));
+    QTRY_COMPARE(form.client()->size(), form.viewport()->size());
+    QCOMPARE(fixture.edit(1)->pos(), before);
+    QVERIFY(!form.horizontalScrollBar()->isVisible());
+    QCOMPARE(form.client()->palette().color(QPalette::Window), form.palette().color(QPalette::Button));
+}
+
+void FormLayoutTest::scalingArithmetic_data()
+{
+    QTest::addColumn<int>("density");
+    QTest::addColumn<int>("textHeight");
+    QTest::addColumn<int>("windowFont");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<QRect>("scaled");
+    QTest::addColumn<int>("ownFont");
+    QTest::addColumn<int>("scaledOwnFont");
+    // 11 px at 120 dpi is 13.75, rounded to 14; at 144 dpi exactly 16.5 rounds up.
+    QTest::newRow("120 dpi") << 120 << 17 << 14 << QRect(72, 112, 50, 21) << QRect(94, 146, 66, 28) << 15
+                             << 20;
+    QTest::newRow("144 dpi") << 144 << 20 << 17 << QRect(168, 152, 97, 25) << QRect(258, 234, 150, 38) << 17
+                             << 28;
+    QTest::newRow("96 dpi") << 96 << 13 << 11 << QRect(1, 2, 3, 4) << QRect(1, 2, 3, 4) << 19 << 19;
+}
+
+void FormLayoutTest::scalingArithmetic()
+{
+    QFETCH(int, density);
+    QFETCH(int, textHeight);
+    QFETCH(int, windowFont);
+    QCOMPARE(platform::windowFontHeightAt(11, 96, density), windowFont);
+    QFETCH(QRect, bounds);
+    QFETCH(QRect, scaled);
+    QCOMPARE(platform::scaledBounds(bounds, textHeight, 13), scaled);
+    QFETCH(int, ownFont);
+    QFETCH(int, scaledOwnFont);
+    QCOMPARE(platform::scaledOwnFontHeight(ownFont, textHeight, 13, density), scaledOwnFont);
+}
+
+TIRELON_TEST_MAIN(FormLayoutTest)
+#include "FormLayoutTest.moc"

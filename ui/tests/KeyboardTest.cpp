@@ -1,0 +1,185 @@
+// Focus, selection and every key path of the window, as a keyboard user meets them.
+#include "FormFixture.h"
+#include "TestMain.h"
+#include "Uni.h"
+
+#include <platform/TBitBtn.h>
+#include <platform/TEdit.h>
+
+#include <QApplication>
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensWithTheFirstBoxFocusedAndItsTextSelected();
+    void tabAndBacktabWrapRoundSelectingEachBoxText();
+    void aClickPutsTheCaretWithoutSelecting();
+    void comingBackToTheWindowKeepsFocusAndSelection();
+    void keysThatClick_data();
+    void keysThatClick();
+    void accessKeyAnywhereLeavesTheFocusInPlace();
+    void accessKeyAloneInABoxIsJustText();
+    void arrowsOnTheButtonMoveRoundTheTabOrder_data();
+    void arrowsOnTheButtonMoveRoundTheTabOrder();
+    void anyCharacterCanBeTyped();
+};
+
+void KeyboardTest::opensWithTheFirstBoxFocusedAndItsTextSelected()
+{
+    FormFixture fixture;
+    QTRY_COMPARE(QApplication::focusWidget(), fixture.edit(1));
+    QCOMPARE(fixture.edit(1)->selectedText(), QStringLiteral("0"));
+    QTest::keyClicks(fixture.edit(1), QStringLiteral("25"));
+    QCOMPARE(fixture.edit(1)->text(), QStringLiteral("25"));
+}
+
+void KeyboardTest::tabAndBacktabWrapRoundSelectingEachBoxText()
+{
+    FormFixture fixture;
+    QTRY_COMPARE(QApplication::focusWidget(), fixture.edit(1));
+    fixture.edit(2)->setText(QStringLiteral("123"));
+    const QList<QWidget*> order{fixture.edit(2), fixture.edit(3), fixture.button(), fixture.edit(1)};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+        if (auto* box = qobject_cast<platform::TEdit*>(next))
+            QCOMPARE(box->selectedText(), box->text());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), fixture.button());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), fixture.edit(3));
+    QCOMPARE(fixture.edit(3)->selectedText(), QStringLiteral("0"));
+}
+
+void KeyboardTest::aClickPutsTheCaretWithoutSelecting()
+{
+    FormFixture fixture;
+    fixture.edit(2)->setText(QStringLiteral("4567"));
+    QTest::mouseClick(fixture.edit(2), Qt::LeftButton, {}, QPoint(fixture.edit(2)->width() - 4, 10));
+    QCOMPARE(QApplication::focusWidget(), fixture.edit(2));
+    QVERIFY(!fixture.edit(2)->hasSelectedText());
+    QCOMPARE(fixture.edit(2)->cursorPosition(), 4);
+}
+
+void KeyboardTest::comingBackToTheWindowKeepsFocusAndSelection()
+{
+    FormFixture fixture;
+    fixture.edit(3)->setText(QStringLiteral("789"));
+    QTest::mouseClick(fixture.edit(3), Qt::LeftButton, {}, QPoint(4, 10));
+    fixture.edit(3)->setCursorPosition(1);
+
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("other"));
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    fixture.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.form()));
+
+    QCOMPARE(QApplication::focusWidget(), fixture.edit(3));
+    QVERIFY(!fixture.edit(3)->hasSelectedText());
+    QCOMPARE(fixture.edit(3)->cursorPosition(), 1);
+}
+
+void KeyboardTest::keysThatClick_data()
+{
+    QTest::addColumn<bool>("onButton");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("clicks");
+    const int none = Qt::NoModifier;
+    QTest::newRow("Space on the button") << true << int(Qt::Key_Space) << none << true;
+    QTest::newRow("Enter on the button") << true << int(Qt::Key_Return) << none << true;
+    QTest::newRow("keypad Enter on the button")
+        << true << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Shift+Enter on the button")
+        << true << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false;
+    QTest::newRow("Ctrl+Enter on the button")
+        << true << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+    QTest::newRow("O on the button") << true << int(Qt::Key_O) << int(Qt::ShiftModifier) << true;
+    QTest::newRow("o on the button") << true << int(Qt::Key_O) << none << true;
+    QTest::newRow("Alt+O on the button") << true << int(Qt::Key_O) << int(Qt::AltModifier) << true;
+    QTest::newRow("Alt+O in a box") << false << int(Qt::Key_O) << int(Qt::AltModifier) << true;
+    QTest::newRow("Enter in a box") << false << int(Qt::Key_Return) << none << false;
+    QTest::newRow("Escape on the button") << true << int(Qt::Key_Escape) << none << false;
+    QTest::newRow("F1 on the button") << true << int(Qt::Key_F1) << none << false;
+    QTest::newRow("F1 in a box") << false << int(Qt::Key_F1) << none << false;
+    QTest::newRow("Escape in a box") << false << int(Qt::Key_Escape) << none << false;
+}
+
+void KeyboardTest::keysThatClick()
+{
+    QFETCH(bool, onButton);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, clicks);
+    FormFixture fixture;
+    fixture.type(QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("40"));
+    QWidget* target = onButton ? static_cast<QWidget*>(fixture.button()) : fixture.edit(2);
+    target->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(fixture.result(), clicks ? QStringLiteral("200") : QStringLiteral("?"));
+    QVERIFY(fixture.form().isVisible());
+}
+
+void KeyboardTest::accessKeyAnywhereLeavesTheFocusInPlace()
+{
+    FormFixture fixture;
+    fixture.type(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10"));
+    fixture.edit(3)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fixture.edit(3), Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(fixture.result(), QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), fixture.edit(3));
+    QCOMPARE(fixture.edit(3)->text(), QStringLiteral("10"));
+}
+
+void KeyboardTest::accessKeyAloneInABoxIsJustText()
+{
+    FormFixture fixture;
+    QTRY_COMPARE(QApplication::focusWidget(), fixture.edit(1));
+    QTest::keyClicks(fixture.edit(1), QStringLiteral("Oo"));
+    QCOMPARE(fixture.edit(1)->text(), QStringLiteral("Oo"));
+    QCOMPARE(fixture.result(), QStringLiteral("?"));
+}
+
+void KeyboardTest::arrowsOnTheButtonMoveRoundTheTabOrder_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("next");
+    QTest::newRow("Right") << int(Qt::Key_Right) << 1;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 1;
+    QTest::newRow("Left") << int(Qt::Key_Left) << 3;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 3;
+}
+
+void KeyboardTest::arrowsOnTheButtonMoveRoundTheTabOrder()
+{
+    QFETCH(int, key);
+    QFETCH(int, next);
+    FormFixture fixture;
+    fixture.button()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fixture.button(), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), fixture.edit(next));
+    QCOMPARE(fixture.edit(next)->selectedText(), QStringLiteral("0"));
+}
+
+void KeyboardTest::anyCharacterCanBeTyped()
+{
+    FormFixture fixture;
+    QTRY_COMPARE(QApplication::focusWidget(), fixture.edit(1));
+    // Typed as a keyboard layout would deliver them: keys carrying text.
+    const QString typed = QStringLiteral("ąę $%s <b> ,.;\t");
+    for (const QChar c : typed) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(fixture.edit(1), &press);
+    }
+    QCOMPARE(fixture.edit(1)->text(), typed.chopped(1)); // a control character is not text
+    const QString pasted(40000, QLatin1Char('9'));
+    fixture.edit(1)->insert(pasted);
+    QCOMPARE(fixture.edit(1)->text(), typed.chopped(1) + pasted);
+}
+
+TIRELON_TEST_MAIN(KeyboardTest)
+#include "KeyboardTest.moc"

@@ -1,0 +1,202 @@
+// The calculation through the window, its two message boxes, and the
+// central display of errors that leave an event handler.
+#include "FormFixture.h"
+#include "TestMain.h"
+#include "Uni.h"
+
+#include <platform/EAbort.h>
+#include <platform/TBitBtn.h>
+#include <platform/TEdit.h>
+#include <platform/TLabel.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include <stdexcept>
+
+namespace {
+
+const QString zeroText = QStringLiteral("podane dane nie są odpowiednie. Podaj dane w centymetrach");
+
+} // namespace
+
+class MessageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aClickShowsTheVolume_data();
+    void aClickShowsTheVolume();
+    void aZeroSideShowsTheUnownedBoxThenTheErrorMark();
+    void aClickWhileTheZeroBoxWaitsNests();
+    void aConversionFailureGoesToTheErrorDisplay();
+    void theErrorDisplayAddsAFullStopByTheRule_data();
+    void theErrorDisplayAddsAFullStopByTheRule();
+    void theErrorDisplayReleasesTheMouseAndIgnoresSilentAborts();
+    void titleFromProgramPath_data();
+    void titleFromProgramPath();
+};
+
+void MessageTest::aClickShowsTheVolume_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("shown");
+    const QString separator(QLatin1Char(platform::TApplication::instance()->decimalSeparator()));
+    QTest::newRow("100 x 50 x 40") << "100"
+                                   << "50"
+                                   << "40"
+                                   << "200";
+    QTest::newRow("1 x 1 x 1") << "1"
+                               << "1"
+                               << "1" << QString("0" + separator + "001");
+    QTest::newRow("negative") << "-10"
+                              << "20"
+                              << "30"
+                              << "-6";
+    QTest::newRow("wide") << "1300"
+                          << "1300"
+                          << "1300"
+                          << "2197000";
+}
+
+void MessageTest::aClickShowsTheVolume()
+{
+    QFETCH(QString, length);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    FormFixture fixture;
+    fixture.type(length, width, height);
+    QTest::mouseClick(fixture.button(), Qt::LeftButton);
+    QTEST(fixture.result(), "shown");
+}
+
+void MessageTest::aZeroSideShowsTheUnownedBoxThenTheErrorMark()
+{
+    FormFixture fixture;
+    fixture.type(QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("40"));
+    fixture.button()->click();
+    fixture.edit(2)->setText(QStringLiteral("0"));
+    FormFixture::whileMessageIsOpen([&] { fixture.button()->click(); },
+        [&](QMessageBox& box) {
+            QCOMPARE(box.windowTitle(), QStringLiteral("BŁĄD!!"));
+            QCOMPARE(box.text(), zeroText);
+            QCOMPARE(box.textFormat(), Qt::PlainText);
+            QCOMPARE(box.icon(), QMessageBox::NoIcon);
+            QCOMPARE(box.buttons().size(), 1);
+            QVERIFY(box.button(QMessageBox::Ok) != nullptr);
+            QVERIFY(box.parentWidget() == nullptr);
+            QCOMPARE(box.windowModality(), Qt::NonModal);
+            QVERIFY(QGuiApplication::modalWindow() == nullptr);
+            QCOMPARE(fixture.result(), QStringLiteral("200")); // the mark comes after the box
+        });
+    QCOMPARE(fixture.result(), QStringLiteral(" BŁĄD!"));
+
+    fixture.type(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10"));
+    fixture.button()->click();
+    QCOMPARE(fixture.result(), QStringLiteral("1"));
+}
+
+void MessageTest::aClickWhileTheZeroBoxWaitsNests()
+{
+    FormFixture fixture;
+    FormFixture::whileMessageIsOpen([&] { fixture.button()->click(); },
+        [&](QMessageBox&) {
+            fixture.type(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10"));
+            QTest::mouseClick(fixture.button(), Qt::LeftButton);
+            QCOMPARE(fixture.result(), QStringLiteral("1"));
+        });
+    // The first calculation finishes last and decides.
+    QCOMPARE(fixture.result(), QStringLiteral(" BŁĄD!"));
+}
+
+void MessageTest::aConversionFailureGoesToTheErrorDisplay()
+{
+    FormFixture fixture;
+    fixture.type(QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("<b>abc</b> %s"));
+    FormFixture::whileMessageIsOpen([&] { fixture.button()->click(); },
+        [&](QMessageBox& box) {
+            QCOMPARE(box.text(), QStringLiteral("'<b>abc</b> %s' is not a valid integer value."));
+            QCOMPARE(box.textFormat(), Qt::PlainText);
+            QCOMPARE(box.windowTitle(), platform::TApplication::instance()->title());
+            QCOMPARE(box.icon(), QMessageBox::Critical);
+            QCOMPARE(box.buttons().size(), 1);
+            QCOMPARE(box.windowModality(), Qt::ApplicationModal);
+            QVERIFY(QApplication::activeModalWidget() == &box);
+        });
+    QCOMPARE(fixture.result(), QStringLiteral("?"));
+    QVERIFY(fixture.form().isEnabled() && fixture.form().isVisible());
+}
+
+void MessageTest::theErrorDisplayAddsAFullStopByTheRule_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "value"
+                            << "value.";
+    QTest::newRow("full stop") << "done."
+                               << "done.";
+    QTest::newRow("comma is lower") << "a,"
+                                    << "a,";
+    QTest::newRow("slash is higher") << "a/"
+                                     << "a/.";
+    QTest::newRow("non-ASCII") << "błąd"
+                               << "błąd.";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void MessageTest::theErrorDisplayAddsAFullStopByTheRule()
+{
+    QFETCH(QString, message);
+    QTEST(platform::TApplication::errorText(message), "shown");
+}
+
+void MessageTest::theErrorDisplayReleasesTheMouseAndIgnoresSilentAborts()
+{
+    FormFixture fixture;
+    auto* app = platform::TApplication::instance();
+    fixture.edit(1)->grabMouse();
+    FormFixture::whileMessageIsOpen([&] { app->guard([] { throw std::runtime_error("broken"); }); },
+        [&](QMessageBox& box) {
+            QCOMPARE(box.text(), QStringLiteral("broken."));
+            QVERIFY(QWidget::mouseGrabber() == nullptr);
+        });
+
+    bool ran = false;
+    app->guard([&] {
+        ran = true;
+        throw platform::EAbort();
+    });
+    QVERIFY(ran);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        QVERIFY(qobject_cast<QMessageBox*>(top) == nullptr || !top->isVisible());
+}
+
+void MessageTest::titleFromProgramPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "/usr/bin/Tirelon"
+                           << "Tirelon";
+    QTest::newRow("upper case") << "/opt/TIRELON"
+                                << "Tirelon";
+    QTest::newRow("extension") << "/x/Tirelon.bin"
+                               << "Tirelon";
+    QTest::newRow("first dot cuts") << "/x/my.prog.exe"
+                                    << "my";
+    QTest::newRow("first letter as stored") << "/x/tIRELON"
+                                            << "tirelon";
+    QTest::newRow("Polish") << "/x/ŁÓDŹ"
+                            << "Łódź";
+}
+
+void MessageTest::titleFromProgramPath()
+{
+    QFETCH(QString, path);
+    QTEST(platform::TApplication::titleFromProgramPath(path), "title");
+}
+
+TIRELON_TEST_MAIN(MessageTest)
+#include "MessageTest.moc"

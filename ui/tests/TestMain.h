@@ -1,0 +1,15 @@
+#pragma once
+
+#include <platform/TApplication.h>
+
+#include <QTest>
+
+// A test main with the program's own application object.
+#define TIRELON_TEST_MAIN(TestClass)                                                                         \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        platform::TApplication::prepareEnvironment();                                                        \
+        platform::TApplication application(argc, argv);                                                      \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
+    }
