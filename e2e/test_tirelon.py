@@ -1,0 +1,177 @@
+"""End-to-end: the real program on a virtual desktop, driven with the keyboard
+and mouse through xdotool and read back through the accessibility bus, as a
+person with a screen reader meets it.
+
+Run inside scripts/x-session --wm --a11y; usage:
+    test_tirelon.py PROGRAM OUTPUT_DIR
+"""
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+import pyatspi
+
+PROGRAM = None
+OUTPUT = None
+TITLE = "Tirelon - Dulcimo 2003 - www.dulcimo.example"
+
+
+def wait_for(what, probe, timeout=10.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise AssertionError("timed out waiting for " + what)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def extents(accessible):
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+class Tirelon:
+    """The running program and its window, as the accessibility bus shows them."""
+
+    def __init__(self):
+        self.process = subprocess.Popen([PROGRAM])
+        self.app = wait_for("the program on the accessibility bus", self._find_app)
+        self.window = wait_for("the main window", lambda: self.top_level(TITLE))
+        self.window_id = wait_for("the X window", lambda: self._x_window(TITLE))
+        xdotool("windowactivate", "--sync", self.window_id)
+        parts = list(descendants(self.window))
+        self.boxes = [p for p in parts if p.getRole() == pyatspi.ROLE_TEXT]
+        self.button = next(p for p in parts if p.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        labels = [p for p in parts if p.getRole() == pyatspi.ROLE_LABEL]
+        # The result field is the label that starts out as "?".
+        self.result = next(label for label in labels if label.name == "?")
+
+    def _find_app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    @staticmethod
+    def _x_window(name):
+        found = subprocess.run(["xdotool", "search", "--name", "^" + name + "$"], capture_output=True, text=True)
+        ids = found.stdout.split()
+        return ids[0] if ids else None
+
+    def top_level(self, name):
+        for window in self.app:
+            if window is not None and window.name == name and window.getState().contains(pyatspi.STATE_SHOWING):
+                return window
+        return None
+
+    def type(self, text):
+        xdotool("type", "--delay", "20", text)
+
+    def key(self, *keys):
+        xdotool("key", "--delay", "30", *keys)
+
+    def click(self, accessible):
+        x, y, width, height = extents(accessible)
+        xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1")
+
+    def enter_sides(self, length, width, height):
+        for box, text in zip(self.boxes, (length, width, height)):
+            self.click(box)
+            self.key("ctrl+a")
+            self.type(text)
+
+    def message(self, caption):
+        box = wait_for("the message box " + caption, lambda: self.top_level(caption))
+        texts = [p.name for p in descendants(box) if p.getRole() == pyatspi.ROLE_LABEL and p.name]
+        return box, texts
+
+    def dismiss(self, caption):
+        self.key("Return")
+        wait_for("the box to close", lambda: self.top_level(caption) is None)
+
+    def close(self):
+        self.key("alt+F4")
+        return self.process.wait(timeout=10)
+
+
+class EndToEnd(unittest.TestCase):
+    def setUp(self):
+        self.program = Tirelon()
+
+    def tearDown(self):
+        if self.program.process.poll() is None:
+            self.program.process.kill()
+            self.program.process.wait()
+
+    def test_opens_ready_for_typing_at_its_designed_place(self):
+        geometry = xdotool("getwindowgeometry", self.program.window_id)
+        self.assertIn("Geometry: 422x291", geometry)
+        first = self.program.boxes[0]
+        wait_for("the focus in the first box", lambda: first.getState().contains(pyatspi.STATE_FOCUSED))
+        self.assertEqual(first.queryText().getSelection(0)[:2], (0, 1))
+        self.assertEqual([text_of(box) for box in self.program.boxes], ["0", "0", "0"])
+        self.assertEqual(self.program.button.name, "OBLICZ !")
+        os.makedirs(OUTPUT, exist_ok=True)
+        subprocess.run(["import", "-window", "root", "-crop", "460x360+550+100",
+                        os.path.join(OUTPUT, "window.png")], check=True)
+
+    def test_typing_and_clicking_shows_the_volume(self):
+        self.program.type("100")
+        self.program.key("Tab")
+        self.program.type("50")
+        self.program.key("Tab")
+        self.program.type("40")
+        self.program.click(self.program.button)
+        wait_for("the volume", lambda: self.program.result.name == "200")
+
+    def test_alt_o_calculates_from_anywhere(self):
+        self.program.enter_sides("45", "30", "35")
+        self.program.key("alt+o")
+        wait_for("the volume", lambda: self.program.result.name in ("47,25", "47.25"))
+        self.assertTrue(self.program.boxes[2].getState().contains(pyatspi.STATE_FOCUSED))
+
+    def test_a_zero_side_gives_the_message_and_the_error_mark(self):
+        self.program.key("alt+o")
+        box, texts = self.program.message("BŁĄD!!")
+        self.assertIn("podane dane nie są odpowiednie. Podaj dane w centymetrach", texts)
+        self.program.dismiss("BŁĄD!!")
+        wait_for("the error mark", lambda: self.program.result.name == " BŁĄD!")
+
+    def test_letters_give_the_error_box_with_the_title_as_caption(self):
+        self.program.enter_sides("12", "abc", "3")
+        self.program.key("alt+o")
+        box, texts = self.program.message("Tirelon")
+        self.assertIn("'abc' is not a valid integer value.", texts)
+        self.program.dismiss("Tirelon")
+        self.assertEqual(self.program.result.name, "?")
+        self.program.enter_sides("10", "10", "10")
+        self.program.key("alt+o")
+        wait_for("the window to go on working", lambda: self.program.result.name == "1")
+
+    def test_closing_ends_the_program_with_status_zero(self):
+        self.assertEqual(self.program.close(), 0)
+
+
+if __name__ == "__main__":
+    PROGRAM, OUTPUT = sys.argv[1], sys.argv[2]
+    unittest.main(argv=[sys.argv[0], "-v"])
