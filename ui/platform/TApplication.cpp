@@ -2,6 +2,7 @@
 
 #include "EAbort.h"
 #include "EConvertError.h"
+#include "MessageFitting.h"
 #include "TForm.h"
 
 #include <DecimalSeparator.h>
@@ -10,8 +11,13 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
@@ -35,11 +41,38 @@ QString messageOf(std::exception_ptr error)
     }
 }
 
+// Why the window system could not be reached, as the toolkit said it.
+QString startupProblem;
+
+// Until the application object stands, the toolkit's complaints about the
+// window system are gathered into one line, and its fatal error becomes a
+// plain exit with status 1 instead of an abort.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const bool platformMessage = context.category != nullptr && qstrncmp(context.category, "qt.qpa", 6) == 0;
+    if (type == QtFatalMsg) {
+        QString reason = startupProblem.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0) : startupProblem;
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            reason = QStringLiteral("no display is set (DISPLAY and WAYLAND_DISPLAY are empty)");
+        std::fprintf(
+            stderr, "%s: cannot open a display: %s\n", program_invocation_short_name, qPrintable(reason));
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (platformMessage) {
+        if (startupProblem.isEmpty() && message.contains(QLatin1String("connect to display")))
+            startupProblem = message;
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 } // namespace
 
 void TApplication::prepareEnvironment()
 {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qInstallMessageHandler(startupMessageHandler);
 }
 
 TApplication::TApplication(int& argc, char** argv)
@@ -48,6 +81,7 @@ TApplication::TApplication(int& argc, char** argv)
     , decimalSeparator_(calc::decimalSeparatorOfLocale(""))
     , hints_(this)
 {
+    qInstallMessageHandler(nullptr);
     setApplicationName(title_);
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QFont::insertSubstitution(
@@ -100,21 +134,33 @@ void TApplication::handleException(std::exception_ptr error)
         return;
     } catch (...) {
     }
-    QMessageBox box(QMessageBox::Critical, title_, errorText(messageOf(error)), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    auto box = messageBox(QMessageBox::Critical, errorText(messageOf(error)), title_);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->exec();
 }
 
 void TApplication::showMessage(const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::NonModal);
+    auto box = messageBox(QMessageBox::NoIcon, text, caption);
+    box->setWindowModality(Qt::NonModal);
     QEventLoop untilDismissed;
-    connect(&box, &QDialog::finished, &untilDismissed, &QEventLoop::quit);
-    box.show();
+    connect(box.get(), &QDialog::finished, &untilDismissed, &QEventLoop::quit);
+    box->show();
     untilDismissed.exec();
+}
+
+std::unique_ptr<QMessageBox> TApplication::messageBox(
+    QMessageBox::Icon icon, const QString& text, const QString& caption) const
+{
+    auto box = std::make_unique<QMessageBox>(icon, caption, QString(), QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
+    // The box stays within the screen whatever the text, its OK button in reach.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QFontMetrics metrics(box->font());
+    const int width = qBound(200, screen.width() - 480, 1000);
+    const int lines = qMax(1, screen.height() / 3 / metrics.lineSpacing());
+    box->setText(fittedMessage(text, metrics, width, lines));
+    return box;
 }
 
 } // namespace platform

@@ -3,9 +3,11 @@
 #include "HintController.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include <exception>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -48,6 +50,9 @@ public:
     void showMessage(const QString& text, const QString& caption);
 
 private:
+    std::unique_ptr<QMessageBox> messageBox(
+        QMessageBox::Icon icon, const QString& text, const QString& caption) const;
+
     TForm* mainForm_ = nullptr;
     QString title_;
     char decimalSeparator_;

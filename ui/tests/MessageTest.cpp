@@ -5,13 +5,16 @@
 #include "Uni.h"
 
 #include <platform/EAbort.h>
+#include <platform/MessageFitting.h>
 #include <platform/TBitBtn.h>
 #include <platform/TEdit.h>
 #include <platform/TLabel.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include <stdexcept>
 
@@ -33,6 +36,9 @@ private slots:
     void theErrorDisplayAddsAFullStopByTheRule_data();
     void theErrorDisplayAddsAFullStopByTheRule();
     void theErrorDisplayReleasesTheMouseAndIgnoresSilentAborts();
+    void aPastedMillionCharactersGiveAnErrorBoxWithinTheScreen();
+    void longMessagesAreShortenedInTheMiddleOnly_data();
+    void longMessagesAreShortenedInTheMiddleOnly();
     void titleFromProgramPath_data();
     void titleFromProgramPath();
 };
@@ -172,6 +178,64 @@ void MessageTest::theErrorDisplayReleasesTheMouseAndIgnoresSilentAborts()
     QVERIFY(ran);
     for (QWidget* top : QApplication::topLevelWidgets())
         QVERIFY(qobject_cast<QMessageBox*>(top) == nullptr || !top->isVisible());
+}
+
+void MessageTest::aPastedMillionCharactersGiveAnErrorBoxWithinTheScreen()
+{
+    FormFixture fixture;
+    QApplication::clipboard()->setText(QString(1'000'000, QLatin1Char('9')));
+    fixture.edit(2)->selectAll();
+    fixture.edit(2)->paste();
+    QCOMPARE(fixture.edit(2)->text().size(), 1'000'000);
+
+    const QString tail = QStringLiteral("' is not a valid integer value.");
+    FormFixture::whileMessageIsOpen([&] { fixture.button()->click(); },
+        [&](QMessageBox& box) {
+            const QRect screen = box.screen()->availableGeometry();
+            QTRY_VERIFY(screen.contains(box.frameGeometry()));
+            const QAbstractButton* ok = box.button(QMessageBox::Ok);
+            QVERIFY(ok->isVisible());
+            QVERIFY(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+            QCOMPARE(box.text().count(QChar(0x2026)), 1);
+            QVERIFY(box.text().startsWith(QStringLiteral("'999")));
+            QVERIFY(box.text().endsWith(QStringLiteral("9") + tail));
+            QCOMPARE(box.text().count(QLatin1Char('\'')), 2);
+        });
+    fixture.type(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10"));
+    fixture.button()->click();
+    QCOMPARE(fixture.result(), QStringLiteral("1"));
+}
+
+void MessageTest::longMessagesAreShortenedInTheMiddleOnly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shortened");
+    QTest::newRow("short") << "'abc' is not a valid integer value." << false;
+    QTest::newRow("fits the lines") << QString(300, QLatin1Char('x')) << false;
+    QTest::newRow("one long word") << "'" + QString(5000, QLatin1Char('7'))
+            + "' is not a valid integer value."
+                                   << true;
+    QTest::newRow("many words") << QString("ab ").repeated(3000) << true;
+    QTest::newRow("wide characters") << QString(3000, QChar(0x0174)) << true;
+}
+
+void MessageTest::longMessagesAreShortenedInTheMiddleOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, shortened);
+    const QFontMetrics metrics(QApplication::font());
+    const int width = 400, lines = 10;
+    const QString fitted = platform::fittedMessage(text, metrics, width, lines);
+    if (!shortened) {
+        QCOMPARE(fitted, text);
+        return;
+    }
+    QVERIFY(metrics.horizontalAdvance(fitted) <= width * lines);
+    const qsizetype cut = fitted.indexOf(QChar(0x2026));
+    QVERIFY(cut > 0);
+    QVERIFY(text.startsWith(fitted.left(cut)));
+    QVERIFY(text.endsWith(fitted.mid(cut + 1)));
+    QVERIFY(fitted.size() > text.size() / 20); // it fills the room rather than leaving a stub
 }
 
 void MessageTest::titleFromProgramPath_data()
