@@ -32,6 +32,19 @@ def xdotool(*args):
     return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
 
 
+def frame_geometry(window_id):
+    """The window's outer bounds: its client area grown by the frame the window manager reports."""
+    info = subprocess.run(["xwininfo", "-id", window_id], check=True, capture_output=True, text=True).stdout
+    fields = dict(line.strip().split(": ", 1) for line in info.splitlines() if ": " in line)
+    extents = subprocess.run(["xprop", "-id", window_id, "_NET_FRAME_EXTENTS"],
+                             check=True, capture_output=True, text=True).stdout
+    if "=" not in extents:
+        return None
+    left, right, top, bottom = (int(v) for v in extents.split("=", 1)[1].split(","))
+    x, y = int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"])
+    return (x - left, y - top, int(fields["Width"]) + left + right, int(fields["Height"]) + top + bottom)
+
+
 def descendants(accessible):
     for child in accessible:
         if child is None:
@@ -65,6 +78,8 @@ class Tirelon:
         labels = [p for p in parts if p.getRole() == pyatspi.ROLE_LABEL]
         # The result field is the label that starts out as "?".
         self.result = next(label for label in labels if label.name == "?")
+        first = self.boxes[0]
+        wait_for("the focus in the first box", lambda: first.getState().contains(pyatspi.STATE_FOCUSED))
 
     def _find_app(self):
         for app in pyatspi.Registry.getDesktop(0):
@@ -124,10 +139,9 @@ class EndToEnd(unittest.TestCase):
             self.program.process.wait()
 
     def test_opens_ready_for_typing_at_its_designed_place(self):
-        geometry = xdotool("getwindowgeometry", self.program.window_id)
-        self.assertIn("Geometry: 422x291", geometry)
+        wait_for("the frame at its designed place and size",
+                 lambda: frame_geometry(self.program.window_id) == (566, 118, 424, 318))
         first = self.program.boxes[0]
-        wait_for("the focus in the first box", lambda: first.getState().contains(pyatspi.STATE_FOCUSED))
         self.assertEqual(first.queryText().getSelection(0)[:2], (0, 1))
         self.assertEqual([text_of(box) for box in self.program.boxes], ["0", "0", "0"])
         self.assertEqual(self.program.button.name, "OBLICZ !")

@@ -16,7 +16,8 @@ FormFixture::FormFixture()
 {
     form_->showDesigned();
     form_->activateWindow();
-    if (!QTest::qWaitForWindowActive(form_.get()))
+    // Generous: on a loaded machine the window manager can be slow to answer.
+    if (!QTest::qWaitForWindowActive(form_.get(), 30000))
         qFatal("the main window never became active");
 }
 
