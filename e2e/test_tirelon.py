@@ -12,6 +12,7 @@ import time
 import unittest
 
 import pyatspi
+from gi.repository import GLib
 
 PROGRAM = None
 OUTPUT = None
@@ -181,6 +182,35 @@ class EndToEnd(unittest.TestCase):
         self.program.enter_sides("10", "10", "10")
         self.program.key("alt+o")
         wait_for("the window to go on working", lambda: self.program.result.name == "1")
+
+    def test_a_screen_reader_names_every_control(self):
+        self.assertEqual(self.program.window.getRole(), pyatspi.ROLE_FRAME)
+        self.assertEqual(self.program.window.name, TITLE)
+        self.assertEqual([box.name for box in self.program.boxes], ["dłogość", "szerokość", "wysokość"])
+        self.assertEqual({box.description for box in self.program.boxes}, {"TYLKO CYFRY!"})
+        self.assertEqual(self.program.button.name, "OBLICZ !")
+        labelled_by = [target.name
+                       for relation in self.program.result.getRelationSet()
+                       if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                       for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+        self.assertEqual(labelled_by, ["Akwarium mieści: "])
+
+    def test_a_screen_reader_hears_the_result_change(self):
+        heard = []
+
+        def listen(event):
+            if event.source == self.program.result:
+                heard.append(event.source.name)
+
+        pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-name")
+        try:
+            self.program.enter_sides("100", "50", "40")
+            self.program.key("alt+o")
+            context = GLib.MainContext.default()
+            wait_for("the result's change on the bus",
+                     lambda: context.iteration(False) or "200" in heard)
+        finally:
+            pyatspi.Registry.deregisterEventListener(listen, "object:property-change:accessible-name")
 
     def test_closing_ends_the_program_with_status_zero(self):
         self.assertEqual(self.program.close(), 0)

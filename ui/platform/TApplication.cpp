@@ -7,6 +7,7 @@
 
 #include <DecimalSeparator.h>
 
+#include <QAccessibleWidget>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFont>
@@ -27,6 +28,14 @@ namespace {
 // same text height at the design density.
 constexpr auto classicFontFamily = "MS Sans Serif";
 constexpr auto classicFontStandIn = "Carlito";
+
+// A form is a window to a screen reader, not the scrolling pane it is made of.
+QAccessibleInterface* formAccessible(const QString&, QObject* object)
+{
+    if (auto* form = qobject_cast<TForm*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
 
 QString messageOf(std::exception_ptr error)
 {
@@ -87,6 +96,7 @@ TApplication::TApplication(int& argc, char** argv)
     QFont::insertSubstitution(
         QString::fromLatin1(classicFontFamily), QString::fromLatin1(classicFontStandIn));
     installEventFilter(&hints_);
+    QAccessible::installFactory(formAccessible);
 }
 
 TApplication* TApplication::instance()

@@ -12,6 +12,13 @@ TEdit::TEdit(QWidget* parent)
     setMaxLength(std::numeric_limits<int>::max());
 }
 
+bool TEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange)
+        setAccessibleDescription(property("Hint").toString());
+    return QLineEdit::event(event);
+}
+
 void TEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);

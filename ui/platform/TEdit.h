@@ -6,7 +6,8 @@ namespace platform {
 
 // A single-line box that takes any text of any length. Entered from the
 // keyboard (or focused first when its window opens) it selects its whole
-// text so that typing replaces it; entered by a click it does not.
+// text so that typing replaces it; entered by a click it does not. Its
+// Hint is also what a screen reader gives as its description.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
@@ -14,6 +15,7 @@ public:
     explicit TEdit(QWidget* parent = nullptr);
 
 protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
