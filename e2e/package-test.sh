@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a scratch root and starts the
+# program from there on a virtual desktop: it must open its window and end
+# with status 0 when the window is closed.
+set -euo pipefail
+build=$1 work=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+rm -rf "$work" && mkdir -p "$work"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
+package=$(ls "$work"/tirelon_*.deb)
+dpkg-deb --field "$package" Depends | tee "$work/depends"
+grep -q 'libqt6widgets6' "$work/depends"
+grep -q 'qt6-qpa-plugins' "$work/depends"
+dpkg -x "$package" "$work/root"
+test -f "$work/root/usr/share/applications/example.dulcimo.Tirelon.desktop"
+
+"$here/../scripts/x-session" --wm -- bash -c '
+  "$1" & program=$!
+  xdotool search --sync --name "^Tirelon - Dulcimo 2003" >/dev/null
+  window=$(xdotool search --name "^Tirelon - Dulcimo 2003" | head -1)
+  xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+  wait "$program"
+' package-test "$work/root/usr/bin/Tirelon"
+echo "the unpacked program started and closed with status 0"
