@@ -14,6 +14,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const int size = std::atoi(argv[1]);
-    const QImage icon = QImage(tirelonIconXpm).scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage icon
+        = QImage(tirelonIconXpm).scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return icon.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
 }

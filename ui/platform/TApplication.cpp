@@ -10,7 +10,6 @@
 #include <QAccessibleWidget>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QFont>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
@@ -23,11 +22,6 @@
 namespace platform {
 
 namespace {
-
-// The classic sans serif the form asks for, mapped to a free font with the
-// same text height at the design density.
-constexpr auto classicFontFamily = "MS Sans Serif";
-constexpr auto classicFontStandIn = "Carlito";
 
 // A form is a window to a screen reader, not the scrolling pane it is made of.
 QAccessibleInterface* formAccessible(const QString&, QObject* object)
@@ -93,8 +87,6 @@ TApplication::TApplication(int& argc, char** argv)
     qInstallMessageHandler(nullptr);
     setApplicationName(title_);
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    QFont::insertSubstitution(
-        QString::fromLatin1(classicFontFamily), QString::fromLatin1(classicFontStandIn));
     installEventFilter(&hints_);
     QAccessible::installFactory(formAccessible);
 }

@@ -1,5 +1,6 @@
 #include "TForm.h"
 
+#include "DesignFont.h"
 #include "FormScaling.h"
 #include "TApplication.h"
 #include "TLabel.h"
@@ -51,12 +52,16 @@ TForm::TForm(QWidget* parent)
 
     auto* content = new QWidget;
     content->setAutoFillBackground(true);
+    // The window font is applied as soon as the description names it, so
+    // that every component is made with it rather than measured twice.
+    content->installEventFilter(this);
     setWidget(content);
 }
 
 void TForm::loadForm()
 {
     applyWindowProperties();
+    applyWindowFont();
     scaleForDensity();
     for (QWidget* component : componentsOf(client()))
         component->installEventFilter(this);
@@ -93,19 +98,28 @@ void TForm::applyWindowProperties()
     resize(outerSize_);
 }
 
+int TForm::density() const
+{
+    return qRound(screen()->logicalDotsPerInchY());
+}
+
+void TForm::applyWindowFont()
+{
+    QWidget* description = client();
+    const QVariant name = description->property("FontName");
+    const QVariant height = description->property("FontHeight");
+    const QVariant designDensity = description->property("PixelsPerInch");
+    if (!name.isValid() || !height.isValid() || !designDensity.isValid())
+        return;
+    description->setFont(
+        designFont(name.toString(), windowFontHeightAt(height.toInt(), designDensity.toInt(), density())));
+}
+
 void TForm::scaleForDensity()
 {
     QWidget* description = client();
-    const int designDensity = description->property("PixelsPerInch").toInt();
     const int designTextHeight = description->property("TextHeight").toInt();
-    const int density = qRound(screen()->logicalDotsPerInchY());
-
-    QFont font(description->property("FontName").toString());
-    font.setPixelSize(
-        windowFontHeightAt(description->property("FontHeight").toInt(), designDensity, density));
-    description->setFont(font);
-
-    const int textHeight = QFontMetrics(font).height();
+    const int textHeight = QFontMetrics(description->font()).height();
     if (textHeight == designTextHeight)
         return;
     for (QWidget* component : componentsOf(description)) {
@@ -118,7 +132,7 @@ void TForm::scaleForDensity()
         const int ownFont = component->property("FontHeight").toInt();
         if (ownFont > 0)
             component->setProperty(
-                "FontHeight", scaledOwnFontHeight(ownFont, textHeight, designTextHeight, density));
+                "FontHeight", scaledOwnFontHeight(ownFont, textHeight, designTextHeight, density()));
     }
 }
 
@@ -173,6 +187,11 @@ bool TForm::event(QEvent* event)
 
 bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == client()) {
+        if (event->type() == QEvent::DynamicPropertyChange)
+            applyWindowFont();
+        return QScrollArea::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:

@@ -43,7 +43,9 @@ protected:
 
 private:
     std::function<void()> handlerNamed(const QVariant& name) const;
+    int density() const;
     void applyWindowProperties();
+    void applyWindowFont();
     void scaleForDensity();
     void bindEvents();
     void updateExtent();

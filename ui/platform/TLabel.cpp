@@ -1,5 +1,7 @@
 #include "TLabel.h"
 
+#include "DesignFont.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 
@@ -21,27 +23,27 @@ void TLabel::setText(const QString& text)
 
 bool TLabel::event(QEvent* event)
 {
+    // The base marks the label polished, which fitting waits for.
+    const bool handled = QLabel::event(event);
     switch (event->type()) {
     case QEvent::DynamicPropertyChange:
         applyOwnFont();
         break;
+    case QEvent::Polish:
     case QEvent::FontChange:
         fitToText();
         break;
     default:
         break;
     }
-    return QLabel::event(event);
+    return handled;
 }
 
 void TLabel::applyOwnFont()
 {
     const int height = property("FontHeight").toInt();
-    if (height > 0) {
-        QFont own(property("FontName").toString());
-        own.setPixelSize(height);
-        setFont(own);
-    }
+    if (height > 0)
+        setFont(designFont(property("FontName").toString(), height));
     const QColor color = property("FontColor").value<QColor>();
     if (color.isValid()) {
         QPalette colored = palette();
@@ -52,6 +54,10 @@ void TLabel::applyOwnFont()
 
 void TLabel::fitToText()
 {
+    // Measuring loads the font: wait until the label is about to show,
+    // when its window's font and its own are settled.
+    if (!testAttribute(Qt::WA_WState_Polished))
+        return;
     const QFontMetrics metrics(font());
     resize(metrics.horizontalAdvance(text()), metrics.height());
 }

@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "Uni.h"
 
+#include <platform/DesignFont.h>
 #include <platform/FormScaling.h>
 #include <platform/TBevel.h>
 #include <platform/TBitBtn.h>
@@ -62,9 +63,7 @@ int windowFontHeight()
 // The window font's text height here, against 13 at the design density.
 int textHeight()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(windowFontHeight());
-    return QFontMetrics(font).height();
+    return QFontMetrics(platform::designFont(QStringLiteral("MS Sans Serif"), windowFontHeight())).height();
 }
 
 } // namespace
