@@ -15,9 +15,10 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-#include <cerrno>
+#include <cerrno> // program_invocation_short_name
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace platform {
 
@@ -31,10 +32,13 @@ QAccessibleInterface* formAccessible(const QString&, QObject* object)
     return nullptr;
 }
 
-QString messageOf(std::exception_ptr error)
+// What the error display shows for an error; nothing for a silent abort.
+std::optional<QString> messageOf(std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
+    } catch (const EAbort&) {
+        return std::nullopt;
     } catch (const calc::EConvertError& conversion) {
         return QString::fromStdString(conversion.message());
     } catch (const std::exception& other) {
@@ -101,7 +105,7 @@ int TApplication::run(TForm& mainForm)
     mainForm_ = &mainForm;
     mainForm.showDesigned();
     exec();
-    return 0;
+    return 0; // the program always ends with 0; nothing it does can fail afterwards
 }
 
 QString TApplication::titleFromProgramPath(const QString& programPath)
@@ -130,13 +134,10 @@ void TApplication::handleException(std::exception_ptr error)
 {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    try {
-        std::rethrow_exception(error);
-    } catch (const EAbort&) {
+    const std::optional<QString> message = messageOf(error);
+    if (!message)
         return;
-    } catch (...) {
-    }
-    auto box = messageBox(QMessageBox::Critical, errorText(messageOf(error)), title_);
+    auto box = messageBox(QMessageBox::Critical, errorText(*message), title_);
     box->setWindowModality(Qt::ApplicationModal);
     box->exec();
 }

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QDynamicPropertyChangeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
@@ -61,7 +62,6 @@ TForm::TForm(QWidget* parent)
 void TForm::loadForm()
 {
     applyWindowProperties();
-    applyWindowFont();
     scaleForDensity();
     for (QWidget* component : componentsOf(client()))
         component->installEventFilter(this);
@@ -188,8 +188,11 @@ bool TForm::event(QEvent* event)
 bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == client()) {
-        if (event->type() == QEvent::DynamicPropertyChange)
-            applyWindowFont();
+        if (event->type() == QEvent::DynamicPropertyChange) {
+            const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
+            if (name == "FontName" || name == "FontHeight" || name == "PixelsPerInch")
+                applyWindowFont();
+        }
         return QScrollArea::eventFilter(watched, event);
     }
     switch (event->type()) {

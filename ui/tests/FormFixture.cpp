@@ -15,10 +15,13 @@ FormFixture::FormFixture()
     : form_(std::make_unique<TForm1>())
 {
     form_->showDesigned();
-    form_->activateWindow();
-    // Generous: on a loaded machine the window manager can be slow to answer.
-    if (!QTest::qWaitForWindowActive(form_.get(), 30000))
-        qFatal("the main window never became active");
+    // On a loaded machine the window manager can be slow to answer: ask again.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        form_->activateWindow();
+        if (QTest::qWaitForWindowActive(form_.get(), 3000))
+            return;
+    }
+    qFatal("the main window never became active");
 }
 
 FormFixture::~FormFixture() = default;
