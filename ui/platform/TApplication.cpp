@@ -1,7 +1,9 @@
 #include "TApplication.h"
 
+#include "DesignFont.h"
 #include "EAbort.h"
 #include "EConvertError.h"
+#include "FormScaling.h"
 #include "MessageFitting.h"
 #include "TForm.h"
 
@@ -91,6 +93,10 @@ TApplication::TApplication(int& argc, char** argv)
     qInstallMessageHandler(nullptr);
     setApplicationName(title_);
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    // The classic desktop's own interface font, scaled to the screen like a
+    // form's: message boxes use it, and forms in it load no second font.
+    const int density = qRound(primaryScreen()->logicalDotsPerInchY());
+    setFont(designFont(QStringLiteral("MS Sans Serif"), windowFontHeightAt(11, 96, density)));
     installEventFilter(&hints_);
     QAccessible::installFactory(formAccessible);
 }
