@@ -10,13 +10,39 @@ TEdit::TEdit(QWidget* parent)
     : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
+    // The selection does not show while the window is inactive; within it,
+    // a box that loses the focus drops its selection anyway.
+    QPalette hidden = palette();
+    hidden.setColor(
+        QPalette::Inactive, QPalette::Highlight, hidden.color(QPalette::Inactive, QPalette::Base));
+    hidden.setColor(
+        QPalette::Inactive, QPalette::HighlightedText, hidden.color(QPalette::Inactive, QPalette::Text));
+    setPalette(hidden);
 }
 
 bool TEdit::event(QEvent* event)
 {
-    if (event->type() == QEvent::DynamicPropertyChange)
+    // The base marks the box polished, which fitting waits for.
+    const bool handled = QLineEdit::event(event);
+    switch (event->type()) {
+    case QEvent::DynamicPropertyChange:
         setAccessibleDescription(property("Hint").toString());
-    return QLineEdit::event(event);
+        break;
+    case QEvent::Polish:
+    case QEvent::FontChange:
+        fitHeightToFont();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void TEdit::fitHeightToFont()
+{
+    // The font's line height and eight one-pixel borders: 21 at the design font.
+    if (testAttribute(Qt::WA_WState_Polished))
+        resize(width(), QFontMetrics(font()).height() + 8);
 }
 
 void TEdit::focusInEvent(QFocusEvent* event)

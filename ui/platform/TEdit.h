@@ -7,7 +7,8 @@ namespace platform {
 // A single-line box that takes any text of any length. Entered from the
 // keyboard (or focused first when its window opens) it selects its whole
 // text so that typing replaces it; entered by a click it does not. Its
-// Hint is also what a screen reader gives as its description.
+// Hint is also what a screen reader gives as its description. Its height
+// follows its font; its width is as laid out.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
@@ -19,6 +20,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void fitHeightToFont();
+
     bool hadFocus_ = false;
 };
 

@@ -162,10 +162,14 @@ void FormLayoutTest::laysOutEveryComponent()
             = design.color.isValid() ? design.color : QGuiApplication::palette().color(QPalette::WindowText);
         QCOMPARE(label->palette().color(QPalette::WindowText), color);
         QVERIFY(label->toolTip().isEmpty() && !label->property("ShowHint").toBool());
+    } else if (const auto* edit = qobject_cast<const platform::TEdit*>(component)) {
+        QCOMPARE(edit->size(), QSize(expected.width(), QFontMetrics(edit->font()).height() + 8));
     } else {
         QCOMPARE(component->size(), expected.size());
     }
     if (const auto* edit = qobject_cast<const platform::TEdit*>(component)) {
+        if (ratioTo == 13)
+            QCOMPARE(edit->height(), 21);
         QCOMPARE(edit->text(), QString::fromUtf8(design.text));
         QVERIFY(edit->maxLength() >= std::numeric_limits<int>::max());
         QCOMPARE(edit->property("Hint").toString(), QStringLiteral("TYLKO CYFRY!"));

@@ -16,6 +16,7 @@ private slots:
     void tabAndBacktabWrapRoundSelectingEachBoxText();
     void aClickPutsTheCaretWithoutSelecting();
     void comingBackToTheWindowKeepsFocusAndSelection();
+    void theSelectionDoesNotShowWhileTheWindowIsInactive();
     void keysThatClick_data();
     void keysThatClick();
     void accessKeyAnywhereLeavesTheFocusInPlace();
@@ -81,6 +82,31 @@ void KeyboardTest::comingBackToTheWindowKeepsFocusAndSelection()
     QCOMPARE(QApplication::focusWidget(), fixture.edit(3));
     QVERIFY(!fixture.edit(3)->hasSelectedText());
     QCOMPARE(fixture.edit(3)->cursorPosition(), 1);
+}
+
+void KeyboardTest::theSelectionDoesNotShowWhileTheWindowIsInactive()
+{
+    FormFixture fixture;
+    platform::TEdit* box = fixture.edit(1);
+    box->setText(QStringLiteral("88888888"));
+    box->selectAll();
+    const QColor highlight = box->palette().color(QPalette::Active, QPalette::Highlight);
+    const auto shows = [&] {
+        const QImage image = box->grab().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == highlight)
+                    return true;
+        return false;
+    };
+    QVERIFY(shows());
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(box->hasSelectedText());
+    QVERIFY(!shows());
 }
 
 void KeyboardTest::keysThatClick_data()
