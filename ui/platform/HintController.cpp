@@ -63,8 +63,6 @@ bool HintController::eventFilter(QObject* watched, QEvent* event)
 
 void HintController::enter(QWidget* control)
 {
-    if (control == control_)
-        return;
     const bool hintShowing = QToolTip::isVisible();
     QToolTip::hideText();
     hideTimer_.stop();
