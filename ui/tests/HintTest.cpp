@@ -67,7 +67,7 @@ void HintTest::movingWithinTheBoxRestartsThePause()
     FormFixture fixture;
     pointAt(fixture.edit(2), QPoint(5, 5));
     QTimer* pause = hintTimer("hintShowTimer");
-    QTest::qWait(200);
+    QTest::qWait(100); // well inside the pause, even on a loaded machine
     const int leftBefore = pause->remainingTime();
     pointAt(fixture.edit(2), QPoint(20, 8));
     QVERIFY(pause->isActive());
