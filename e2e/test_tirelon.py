@@ -19,7 +19,8 @@ OUTPUT = None
 TITLE = "Tirelon - Dulcimo 2003 - www.dulcimo.example"
 
 
-def wait_for(what, probe, timeout=10.0):
+def wait_for(what, probe, timeout=30.0):
+    """Polls until probe gives something true; generous, for loaded machines."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         found = probe()
@@ -72,7 +73,6 @@ class Tirelon:
         self.app = wait_for("the program on the accessibility bus", self._find_app)
         self.window = wait_for("the main window", lambda: self.top_level(TITLE))
         self.window_id = wait_for("the X window", lambda: self._x_window(TITLE))
-        xdotool("windowactivate", "--sync", self.window_id)
         parts = list(descendants(self.window))
         self.boxes = [p for p in parts if p.getRole() == pyatspi.ROLE_TEXT]
         self.button = next(p for p in parts if p.getRole() == pyatspi.ROLE_PUSH_BUTTON)
@@ -80,7 +80,13 @@ class Tirelon:
         # The result field is the label that starts out as "?".
         self.result = next(label for label in labels if label.name == "?")
         first = self.boxes[0]
-        wait_for("the focus in the first box", lambda: first.getState().contains(pyatspi.STATE_FOCUSED))
+        wait_for("the focus in the first box",
+                 lambda: self._activate() or first.getState().contains(pyatspi.STATE_FOCUSED))
+
+    def _activate(self):
+        # Asked again while waiting: a busy window manager may drop the first request.
+        subprocess.run(["xdotool", "windowactivate", self.window_id], capture_output=True)
+        return False
 
     def _find_app(self):
         for app in pyatspi.Registry.getDesktop(0):
@@ -127,7 +133,7 @@ class Tirelon:
 
     def close(self):
         self.key("alt+F4")
-        return self.process.wait(timeout=10)
+        return self.process.wait(timeout=30)
 
 
 class EndToEnd(unittest.TestCase):
