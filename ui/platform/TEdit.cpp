@@ -1,5 +1,6 @@
 #include "TEdit.h"
 
+#include <QDynamicPropertyChangeEvent>
 #include <QFocusEvent>
 
 #include <limits>
@@ -26,7 +27,8 @@ bool TEdit::event(QEvent* event)
     const bool handled = QLineEdit::event(event);
     switch (event->type()) {
     case QEvent::DynamicPropertyChange:
-        setAccessibleDescription(property("Hint").toString());
+        if (static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "Hint")
+            setAccessibleDescription(property("Hint").toString());
         break;
     case QEvent::Polish:
     case QEvent::FontChange:

@@ -2,7 +2,7 @@
 
 #include "DesignFont.h"
 
-#include <QEvent>
+#include <QDynamicPropertyChangeEvent>
 #include <QFontMetrics>
 
 namespace platform {
@@ -26,9 +26,14 @@ bool TLabel::event(QEvent* event)
     // The base marks the label polished, which fitting waits for.
     const bool handled = QLabel::event(event);
     switch (event->type()) {
-    case QEvent::DynamicPropertyChange:
-        applyOwnFont();
+    case QEvent::DynamicPropertyChange: {
+        const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
+        if (name == "FontName" || name == "FontHeight")
+            applyOwnFont();
+        else if (name == "FontColor")
+            applyOwnColor();
         break;
+    }
     case QEvent::Polish:
     case QEvent::FontChange:
         fitToText();
@@ -44,6 +49,10 @@ void TLabel::applyOwnFont()
     const int height = property("FontHeight").toInt();
     if (height > 0)
         setFont(designFont(property("FontName").toString(), height));
+}
+
+void TLabel::applyOwnColor()
+{
     const QColor color = property("FontColor").value<QColor>();
     if (color.isValid()) {
         QPalette colored = palette();

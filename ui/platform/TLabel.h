@@ -22,6 +22,7 @@ protected:
 
 private:
     void applyOwnFont();
+    void applyOwnColor();
     void fitToText();
 };
 
