@@ -77,6 +77,7 @@ class Tirelon:
         self.boxes = [p for p in parts if p.getRole() == pyatspi.ROLE_TEXT]
         self.button = next(p for p in parts if p.getRole() == pyatspi.ROLE_PUSH_BUTTON)
         labels = [p for p in parts if p.getRole() == pyatspi.ROLE_LABEL]
+        self.labels = {label.name: label for label in labels}
         # The result field is the label that starts out as "?".
         self.result = next(label for label in labels if label.name == "?")
         first = self.boxes[0]
@@ -155,6 +156,16 @@ class EndToEnd(unittest.TestCase):
         os.makedirs(OUTPUT, exist_ok=True)
         subprocess.run(["import", "-window", "root", "-crop", "460x360+550+100",
                         os.path.join(OUTPUT, "window.png")], check=True)
+
+    def test_labels_fit_their_text_in_the_design_font(self):
+        # Carlito's extents of these texts at 15, 17, 19 and 11 pixels: the
+        # program found its font, and read the font configuration to do so.
+        for text, size in (("Podaj długość, szerokość i wysokość akwarium w cm", (316, 18)),
+                           ("Akwarium mieści: ", (126, 21)),
+                           ("www.dulcimo.example", (176, 23)),
+                           ("dłogość", (34, 13))):
+            with self.subTest(text=text):
+                self.assertEqual(extents(self.program.labels[text])[2:], size)
 
     def test_typing_and_clicking_shows_the_volume(self):
         self.program.type("100")

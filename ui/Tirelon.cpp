@@ -2,6 +2,7 @@
 #include "Tirelon.xpm"
 #include "Uni.h"
 
+#include <platform/FontConfigWarmUp.h>
 #include <platform/TApplication.h>
 
 #include <QPixmap>
@@ -9,7 +10,9 @@
 int main(int argc, char** argv)
 {
     platform::TApplication::prepareEnvironment();
+    platform::FontConfigWarmUp fontConfig;
     platform::TApplication application(argc, argv);
+    fontConfig.wait();
     application.setWindowIcon(QPixmap(tirelonIconXpm));
     TForm1 Form1;
     return application.run(Form1);

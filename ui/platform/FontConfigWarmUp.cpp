@@ -1,0 +1,65 @@
+#include "FontConfigWarmUp.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+// Enough for the window system's replies and the main thread to go first
+// when processors are scarce, not so much that the main thread waits long.
+constexpr int readerNicenessIncrement = 5;
+
+void yieldToTheMainThread()
+{
+    // On Linux each thread has its own niceness; this lowers the reader's only.
+    const auto reader = static_cast<id_t>(gettid());
+    setpriority(PRIO_PROCESS, reader, getpriority(PRIO_PROCESS, reader) + readerNicenessIncrement);
+}
+
+} // namespace
+
+FontConfigWarmUp::FontConfigWarmUp()
+{
+    // The toolkit takes a launcher's startup id out of the environment while
+    // fontconfig would be reading it; with one set, the toolkit reads the
+    // configuration itself, on the main thread.
+    if (std::getenv("DESKTOP_STARTUP_ID") != nullptr)
+        return;
+    // The toolkit sets the process's locale meanwhile, and fontconfig parses
+    // numbers through it: the reader keeps a locale of its own.
+    cLocale_ = newlocale(LC_ALL_MASK, "C", nullptr);
+    if (cLocale_ == nullptr)
+        return;
+    try {
+        reader_ = std::thread([locale = cLocale_] {
+            yieldToTheMainThread();
+            uselocale(locale);
+            FcInit();
+            uselocale(LC_GLOBAL_LOCALE);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the toolkit reads the configuration itself.
+    }
+}
+
+FontConfigWarmUp::~FontConfigWarmUp()
+{
+    wait();
+    if (cLocale_ != nullptr)
+        freelocale(cLocale_);
+}
+
+void FontConfigWarmUp::wait()
+{
+    if (reader_.joinable())
+        reader_.join();
+}
+
+} // namespace platform
