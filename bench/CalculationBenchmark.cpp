@@ -1,13 +1,14 @@
 // Our conversions side by side with the standard library's on the same
 // inputs, and the whole calculate operation behind a window that does nothing.
-#include "IntegerText.h"
-#include "VolumeCalculation.h"
-#include "VolumeText.h"
+#include "calc/IntegerText.h"
+#include "calc/VolumeCalculation.h"
+#include "calc/VolumeText.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <charconv>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -19,7 +20,7 @@ void integerFromOurConversion(benchmark::State& state)
     for (auto _ : state)
         for (const std::string& text : decimalTexts)
             benchmark::DoNotOptimize(calc::textToInteger(text));
-    state.SetItemsProcessed(state.iterations() * decimalTexts.size());
+    state.SetItemsProcessed(state.iterations() * std::ssize(decimalTexts));
 }
 BENCHMARK(integerFromOurConversion);
 
@@ -31,7 +32,7 @@ void integerFromStdFromChars(benchmark::State& state)
             std::from_chars(text.data(), text.data() + text.size(), value);
             benchmark::DoNotOptimize(value);
         }
-    state.SetItemsProcessed(state.iterations() * decimalTexts.size());
+    state.SetItemsProcessed(state.iterations() * std::ssize(decimalTexts));
 }
 BENCHMARK(integerFromStdFromChars);
 
@@ -43,7 +44,7 @@ void volumeTextFromOurConversion(benchmark::State& state)
     for (auto _ : state)
         for (const calc::VolumeCount count : volumeCounts)
             benchmark::DoNotOptimize(calc::volumeToText(calc::Volume{count}, ','));
-    state.SetItemsProcessed(state.iterations() * volumeCounts.size());
+    state.SetItemsProcessed(state.iterations() * std::ssize(volumeCounts));
 }
 BENCHMARK(volumeTextFromOurConversion);
 
@@ -58,13 +59,16 @@ void volumeTextFromStdToChars(benchmark::State& state)
                 static_cast<double>(count) / 10000, std::chars_format::fixed, 4);
             benchmark::DoNotOptimize(std::string(buffer.data(), result.ptr));
         }
-    state.SetItemsProcessed(state.iterations() * volumeCounts.size());
+    state.SetItemsProcessed(state.iterations() * std::ssize(volumeCounts));
 }
 BENCHMARK(volumeTextFromStdToChars);
 
 class SilentWindow : public calc::CalculationSurroundings {
 public:
-    std::string editText(calc::DimensionBox box) const override { return texts[static_cast<int>(box)]; }
+    std::string editText(calc::DimensionBox box) const override
+    {
+        return texts.at(static_cast<std::size_t>(box));
+    }
     void showMessage(std::string_view, std::string_view) override { }
     void setResultCaption(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
     char decimalSeparator() const override { return ','; }

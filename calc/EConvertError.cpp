@@ -1,4 +1,4 @@
-#include "EConvertError.h"
+#include "calc/EConvertError.h"
 
 namespace calc {
 

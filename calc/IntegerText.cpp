@@ -1,6 +1,6 @@
-#include "IntegerText.h"
+#include "calc/IntegerText.h"
 
-#include "EConvertError.h"
+#include "calc/EConvertError.h"
 
 #include <algorithm>
 #include <cstdint>

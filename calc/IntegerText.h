@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dimension.h"
+#include "calc/Dimension.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "Volume.h"
+#include "calc/Volume.h"
 
 namespace calc {
 

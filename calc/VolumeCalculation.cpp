@@ -1,7 +1,7 @@
-#include "VolumeCalculation.h"
+#include "calc/VolumeCalculation.h"
 
-#include "IntegerText.h"
-#include "VolumeText.h"
+#include "calc/IntegerText.h"
+#include "calc/VolumeText.h"
 
 namespace calc {
 

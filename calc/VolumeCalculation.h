@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CalculationSurroundings.h"
-#include "Dimension.h"
-#include "Volume.h"
+#include "calc/CalculationSurroundings.h"
+#include "calc/Dimension.h"
+#include "calc/Volume.h"
 
 #include <string_view>
 
@@ -13,6 +13,7 @@ inline constexpr std::string_view zeroDimensionText
 inline constexpr std::string_view zeroDimensionCaption = "BŁĄD!!";
 inline constexpr std::string_view rejectedResultCaption = " BŁĄD!";
 
+// The field names are the design's own, kept as it spells them.
 struct CalculationState {
     Dimension LengthCm = 0;
     Dimension WidthCm = 0;

@@ -1,4 +1,4 @@
-#include "VolumeText.h"
+#include "calc/VolumeText.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Volume.h"
+#include "calc/Volume.h"
 
 #include <string>
 

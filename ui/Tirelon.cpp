@@ -1,19 +1,15 @@
 // Tirelon: how many litres of water a rectangular aquarium holds.
-#include "Tirelon.xpm"
-#include "Uni.h"
+#include "ui/Tirelon.xpm"
+#include "ui/Uni.h"
 
-#include <platform/FontConfigWarmUp.h>
-#include <platform/TApplication.h>
+#include "platform/TApplication.h"
 
 #include <QPixmap>
 
 int main(int argc, char** argv)
 {
-    platform::TApplication::prepareEnvironment();
-    platform::FontConfigWarmUp fontConfig;
-    platform::TApplication application(argc, argv);
-    fontConfig.wait();
-    application.setWindowIcon(QPixmap(tirelonIconXpm));
+    const auto application = platform::TApplication::create(argc, argv);
+    application->setWindowIcon(QPixmap(tirelonIconXpm));
     TForm1 Form1;
-    return application.run(Form1);
+    return application->run(Form1);
 }

@@ -1,7 +1,10 @@
-#include "Uni.h"
+#include "ui/Uni.h"
 
-#include <VolumeCalculation.h>
-#include <platform/TApplication.h>
+#include "calc/CalculationSurroundings.h"
+#include "calc/VolumeCalculation.h"
+#include "platform/TApplication.h"
+
+#include <array>
 
 namespace {
 
@@ -9,6 +12,36 @@ QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// The calculation's view of the window for one click: the three boxes, the
+// result field and the application's message box and separator. A click
+// while the zero message waits makes its own.
+class WindowSurroundings final : public calc::CalculationSurroundings {
+public:
+    WindowSurroundings(std::array<const platform::TEdit*, 3> boxes, platform::TLabel& result)
+        : boxes_(boxes)
+        , result_(result)
+    {
+    }
+
+    std::string editText(calc::DimensionBox box) const override
+    {
+        return boxes_.at(static_cast<std::size_t>(box))->text().toStdString();
+    }
+
+    void showMessage(std::string_view text, std::string_view caption) override
+    {
+        platform::TApplication::instance()->showMessage(fromUtf8(text), fromUtf8(caption));
+    }
+
+    void setResultCaption(std::string_view text) override { result_.setText(fromUtf8(text)); }
+
+    char decimalSeparator() const override { return platform::TApplication::instance()->decimalSeparator(); }
+
+private:
+    std::array<const platform::TEdit*, 3> boxes_;
+    platform::TLabel& result_;
+};
 
 } // namespace
 
@@ -28,26 +61,6 @@ void TForm1::FormCreate()
 
 void TForm1::BitBtn1Click()
 {
-    calc::calculate(calc::calculationState, *this);
-}
-
-std::string TForm1::editText(calc::DimensionBox box) const
-{
-    const platform::TEdit* const boxes[] = {Edit1, Edit2, Edit3};
-    return boxes[static_cast<int>(box)]->text().toStdString();
-}
-
-void TForm1::showMessage(std::string_view text, std::string_view caption)
-{
-    platform::TApplication::instance()->showMessage(fromUtf8(text), fromUtf8(caption));
-}
-
-void TForm1::setResultCaption(std::string_view text)
-{
-    Label4->setText(fromUtf8(text));
-}
-
-char TForm1::decimalSeparator() const
-{
-    return platform::TApplication::instance()->decimalSeparator();
+    WindowSurroundings surroundings({Edit1, Edit2, Edit3}, *Label4);
+    calc::calculate(calc::calculationState, surroundings);
 }

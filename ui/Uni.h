@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/TForm.h"
 #include "ui_Uni.h"
-
-#include <CalculationSurroundings.h>
-#include <platform/TForm.h>
 
 // The main window: three boxes for the aquarium's sides, the calculate
 // button and the result field. Its layout is the Designer form Uni.ui.
-class TForm1 : public platform::TForm, private Ui::Form1, private calc::CalculationSurroundings {
+// The names of the class, its components and its two handlers are the
+// design's own; the form binds the handlers by these names.
+class TForm1 : public platform::TForm, private Ui::Form1 {
     Q_OBJECT
 
 public:
@@ -15,10 +15,4 @@ public:
 
     void FormCreate();
     void BitBtn1Click();
-
-private:
-    std::string editText(calc::DimensionBox box) const override;
-    void showMessage(std::string_view text, std::string_view caption) override;
-    void setResultCaption(std::string_view text) override;
-    char decimalSeparator() const override;
 };

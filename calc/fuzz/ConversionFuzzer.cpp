@@ -1,10 +1,10 @@
 // Differential fuzzer: the program's conversions must agree with the
 // reference model on every input, and must never crash on any.
-#include "EConvertError.h"
-#include "IntegerText.h"
 #include "ReferenceModel.h"
-#include "Volume.h"
-#include "VolumeText.h"
+#include "calc/EConvertError.h"
+#include "calc/IntegerText.h"
+#include "calc/Volume.h"
+#include "calc/VolumeText.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,5 @@
-#include "IntegerText.h"
-#include "EConvertError.h"
+#include "calc/IntegerText.h"
+#include "ConversionRefusal.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,12 @@
 
 namespace {
 
-using calc::EConvertError;
 using calc::textToInteger;
+
+std::string refusalMessage(const std::string& text)
+{
+    return "'" + text + "' is not a valid integer value";
+}
 
 struct Accepted {
     std::string text;
@@ -45,12 +49,7 @@ class RefusedText : public testing::TestWithParam<std::string> { };
 TEST_P(RefusedText, FailsNamingTheWholeText)
 {
     const std::string& text = GetParam();
-    try {
-        textToInteger(text);
-        FAIL() << "accepted '" << text << "'";
-    } catch (const EConvertError& error) {
-        EXPECT_EQ(error.message(), "'" + text + "' is not a valid integer value");
-    }
+    EXPECT_EQ(refusalOf([&] { textToInteger(text); }), refusalMessage(text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, RefusedText,
@@ -66,13 +65,7 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, RefusedText,
 
 TEST(FormatSafety, RejectedTextIsNeverReadAsAFormat)
 {
-    const std::string text = "%s%n%d%%{}";
-    try {
-        textToInteger(text);
-        FAIL();
-    } catch (const EConvertError& error) {
-        EXPECT_EQ(error.message(), "'%s%n%d%%{}' is not a valid integer value");
-    }
+    EXPECT_EQ(refusalOf([] { textToInteger("%s%n%d%%{}"); }), "'%s%n%d%%{}' is not a valid integer value");
 }
 
 TEST(LongText, LeadingZerosAndSpacesOfAnyLengthStillConvert)
@@ -85,12 +78,7 @@ TEST(LongText, LeadingZerosAndSpacesOfAnyLengthStillConvert)
 TEST(LongText, AMillionDigitsAreRefusedWithTheWholeText)
 {
     const std::string text(1'000'000, '9');
-    try {
-        textToInteger(text);
-        FAIL();
-    } catch (const EConvertError& error) {
-        EXPECT_EQ(error.message(), "'" + text + "' is not a valid integer value");
-    }
+    EXPECT_EQ(refusalOf([&] { textToInteger(text); }), refusalMessage(text));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-#include "VolumeCalculation.h"
-#include "EConvertError.h"
+#include "calc/VolumeCalculation.h"
+#include "ConversionRefusal.h"
+#include "calc/EConvertError.h"
 
 #include <gtest/gtest.h>
 
@@ -101,10 +102,11 @@ TEST_F(Calculation, AnyZeroSideIsRefusedAndTheVolumeKept)
 {
     for (const auto& sides : {std::array<std::string, 3>{"0", "5", "5"}, {"5", "0", "5"}, {"5", "5", "0"},
              {"-0", "5", "5"}, {"5", "5", "$0"}}) {
+        SCOPED_TRACE(sides[0] + " x " + sides[1] + " x " + sides[2]);
         state.VolumeLitres = calc::Volume{70};
         type(sides[0], sides[1], sides[2]);
         calc::calculate(state, window);
-        EXPECT_EQ(window.effects.at(3), zeroMessage) << sides[0] << " " << sides[1] << " " << sides[2];
+        EXPECT_EQ(window.effects.at(3), zeroMessage);
         EXPECT_EQ(window.caption, " BŁĄD!");
         EXPECT_TRUE(state.InputError);
         EXPECT_EQ(state.VolumeLitres, calc::Volume{70});
@@ -151,16 +153,12 @@ TEST_F(Calculation, AFailingConversionStopsAtOnceAndLeavesTheCaption)
         {{" 40 ", "x", "y"}, 1, "' 40 ' is not a valid integer value"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
         state = {7, 8, 9, true, calc::Volume{50}};
         window.caption = "6";
         type(c.texts[0], c.texts[1], c.texts[2]);
-        try {
-            calc::calculate(state, window);
-            ADD_FAILURE() << "no conversion failure for " << c.message;
-        } catch (const calc::EConvertError& error) {
-            EXPECT_EQ(error.message(), c.message);
-        }
-        EXPECT_EQ(window.effects.size(), c.boxesRead) << c.message; // reads only, nothing shown
+        EXPECT_EQ(refusalOf([&] { calc::calculate(state, window); }), c.message);
+        EXPECT_EQ(window.effects.size(), c.boxesRead); // reads only, nothing shown
         EXPECT_EQ(window.caption, "6");
         EXPECT_TRUE(state.InputError) << "the error flag is cleared only past the conversions";
         EXPECT_EQ(state.VolumeLitres, calc::Volume{50});

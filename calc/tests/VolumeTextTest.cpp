@@ -1,6 +1,6 @@
-#include "VolumeText.h"
-#include "IntegerText.h"
-#include "Volume.h"
+#include "calc/VolumeText.h"
+#include "calc/IntegerText.h"
+#include "calc/Volume.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,22 @@
-#include "DesignFont.h"
+#include "platform/DesignFont.h"
+
+#include "platform/FormScaling.h"
 
 namespace platform {
 
 QFont designFont(const QString& family, int pixelHeight)
 {
     // "MS Sans Serif" at 11 pixels is 13 pixels high; so is Carlito.
-    const bool classic = family.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0;
+    const bool classic = family.compare(QLatin1String(interfaceFontFamily), Qt::CaseInsensitive) == 0;
     QFont font(classic ? QStringLiteral("Carlito") : family);
     font.setPixelSize(pixelHeight);
     return font;
+}
+
+QFont interfaceFont(int pixelsPerInch)
+{
+    return designFont(QLatin1String(interfaceFontFamily),
+        windowFontHeightAt(interfaceFontHeight, designPixelsPerInch, pixelsPerInch));
 }
 
 } // namespace platform

@@ -4,10 +4,19 @@
 
 namespace platform {
 
+// The classic desktop's interface font, which message boxes use and forms
+// are designed in: "MS Sans Serif", 11 pixels high at 96 pixels per inch.
+inline constexpr char interfaceFontFamily[] = "MS Sans Serif";
+inline constexpr int interfaceFontHeight = 11;
+inline constexpr int designPixelsPerInch = 96;
+
 // The font a form description names, by family and pixel height. Classic
 // families that free desktops lack are drawn in a free stand-in with the
 // same text height; naming the stand-in directly spares the toolkit a
 // fruitless search through the installed fonts.
 QFont designFont(const QString& family, int pixelHeight);
+
+// The interface font on a screen of the given density.
+QFont interfaceFont(int pixelsPerInch);
 
 } // namespace platform

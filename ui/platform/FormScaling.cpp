@@ -1,9 +1,16 @@
-#include "FormScaling.h"
+#include "platform/FormScaling.h"
+
+#include <QScreen>
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace platform {
+
+int screenDensity(const QScreen& screen)
+{
+    return qRound(screen.logicalDotsPerInchY());
+}
 
 int mulDiv(int a, int b, int c)
 {

@@ -2,7 +2,12 @@
 
 #include <QRect>
 
+class QScreen;
+
 namespace platform {
+
+// The screen's density in whole pixels per inch, as the scaling rule takes it.
+int screenDensity(const QScreen& screen);
 
 // a * b / c rounded to the nearest integer, halves away from zero, as the
 // classic desktop scaling arithmetic does it.

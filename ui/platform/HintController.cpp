@@ -1,4 +1,6 @@
-#include "HintController.h"
+#include "platform/HintController.h"
+
+#include "platform/TEdit.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -7,6 +9,14 @@
 #include <QWidget>
 
 namespace platform {
+
+namespace {
+
+constexpr int pauseMs = 500;
+constexpr int shortPauseMs = 50; // from one hint to the next
+constexpr int hideMs = 2500;
+
+} // namespace
 
 HintController::HintController(QObject* parent)
     : QObject(parent)
@@ -22,13 +32,12 @@ HintController::HintController(QObject* parent)
     connect(&hideTimer_, &QTimer::timeout, this, [] { QToolTip::hideText(); });
 }
 
-QWidget* HintController::hintControl(QObject* object)
+TEdit* HintController::hintControl(QObject* object)
 {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr || !widget->property("ShowHint").toBool()
-        || widget->property("Hint").toString().isEmpty())
+    auto* box = qobject_cast<TEdit*>(object);
+    if (box == nullptr || !box->showHint() || box->hint().isEmpty())
         return nullptr;
-    return widget;
+    return box;
 }
 
 bool HintController::eventFilter(QObject* watched, QEvent* event)
@@ -36,7 +45,7 @@ bool HintController::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Enter:
     case QEvent::MouseMove:
-        if (QWidget* control = hintControl(watched)) {
+        if (TEdit* control = hintControl(watched)) {
             if (control != control_)
                 enter(control);
             else if (showTimer_.isActive())
@@ -61,7 +70,7 @@ bool HintController::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void HintController::enter(QWidget* control)
+void HintController::enter(TEdit* control)
 {
     const bool hintShowing = QToolTip::isVisible();
     QToolTip::hideText();
@@ -82,7 +91,7 @@ void HintController::show()
 {
     if (control_ == nullptr || QGuiApplication::applicationState() != Qt::ApplicationActive)
         return;
-    QToolTip::showText(QCursor::pos(), control_->property("Hint").toString(), control_);
+    QToolTip::showText(QCursor::pos(), control_->hint(), control_);
     hideTimer_.start();
 }
 

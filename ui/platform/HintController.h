@@ -4,32 +4,28 @@
 #include <QPointer>
 #include <QTimer>
 
-class QWidget;
-
 namespace platform {
 
-// Shows a widget's Hint (when its ShowHint property is true) as a tooltip
+class TEdit;
+
+// Shows a box's Hint (when its ShowHint is true) as a tooltip
 // once the pointer has rested over it, hides it after a while or when the
 // pointer leaves, and does so only while the program is active.
 class HintController : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int pauseMs = 500;
-    static constexpr int shortPauseMs = 50; // from one hint to the next
-    static constexpr int hideMs = 2500;
-
     explicit HintController(QObject* parent = nullptr);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static QWidget* hintControl(QObject* object);
-    void enter(QWidget* control);
+    static TEdit* hintControl(QObject* object);
+    void enter(TEdit* control);
     void cancel();
     void show();
 
-    QPointer<QWidget> control_;
+    QPointer<TEdit> control_;
     QTimer showTimer_;
     QTimer hideTimer_;
 };

@@ -1,4 +1,4 @@
-#include "MessageFitting.h"
+#include "platform/MessageFitting.h"
 
 #include <QFontMetrics>
 

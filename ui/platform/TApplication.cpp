@@ -1,13 +1,13 @@
-#include "TApplication.h"
+#include "platform/TApplication.h"
 
-#include "DesignFont.h"
-#include "EAbort.h"
-#include "EConvertError.h"
-#include "FormScaling.h"
-#include "MessageFitting.h"
-#include "TForm.h"
-
-#include <DecimalSeparator.h>
+#include "calc/DecimalSeparator.h"
+#include "calc/EConvertError.h"
+#include "platform/DesignFont.h"
+#include "platform/EAbort.h"
+#include "platform/FontConfigWarmUp.h"
+#include "platform/FormScaling.h"
+#include "platform/MessageFitting.h"
+#include "platform/TForm.h"
 
 #include <QAccessibleWidget>
 #include <QEventLoop>
@@ -20,6 +20,7 @@
 #include <cerrno> // program_invocation_short_name
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -35,7 +36,7 @@ QAccessibleInterface* formAccessible(const QString&, QObject* object)
 }
 
 // What the error display shows for an error; nothing for a silent abort.
-std::optional<QString> messageOf(std::exception_ptr error)
+std::optional<QString> messageOf(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
@@ -76,12 +77,39 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// A message box's text keeps to the screen: as wide as the screen leaves
+// beside the box's icon, margins and frame, within readable bounds, and at
+// most a third of the screen high.
+constexpr int narrowestMessage = 200;
+constexpr int roomBesideMessage = 480;
+constexpr int widestMessage = 1000;
+constexpr int messageShareOfScreenHeight = 3;
+
+std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, const QString& text, const QString& caption)
+{
+    auto box = std::make_unique<QMessageBox>(icon, caption, QString(), QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QFontMetrics metrics(box->font());
+    const int width = qBound(narrowestMessage, screen.width() - roomBesideMessage, widestMessage);
+    const int lines = qMax(1, screen.height() / messageShareOfScreenHeight / metrics.lineSpacing());
+    box->setText(fittedMessage(text, metrics, width, lines));
+    return box;
+}
+
 } // namespace
 
-void TApplication::prepareEnvironment()
+std::unique_ptr<TApplication> TApplication::create(int& argc, char** argv)
 {
+    // The form lays itself out in device pixels, so Qt's own high-density
+    // scaling stays off. The environment is changed before the font
+    // configuration thread starts, since reading it beside a change is a race.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qInstallMessageHandler(startupMessageHandler);
+    FontConfigWarmUp fontConfig;
+    std::unique_ptr<TApplication> application(new TApplication(argc, argv));
+    fontConfig.wait();
+    return application;
 }
 
 TApplication::TApplication(int& argc, char** argv)
@@ -95,8 +123,7 @@ TApplication::TApplication(int& argc, char** argv)
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     // The classic desktop's own interface font, scaled to the screen like a
     // form's: message boxes use it, and forms in it load no second font.
-    const int density = qRound(primaryScreen()->logicalDotsPerInchY());
-    setFont(designFont(QStringLiteral("MS Sans Serif"), windowFontHeightAt(11, 96, density)));
+    setFont(interfaceFont(screenDensity(*primaryScreen())));
     installEventFilter(&hints_);
     QAccessible::installFactory(formAccessible);
 }
@@ -109,6 +136,7 @@ TApplication* TApplication::instance()
 int TApplication::run(TForm& mainForm)
 {
     mainForm_ = &mainForm;
+    mainForm.installEventFilter(this);
     mainForm.showDesigned();
     exec();
     return 0; // the program always ends with 0; nothing it does can fail afterwards
@@ -132,11 +160,20 @@ void TApplication::guard(const std::function<void()>& handler)
     try {
         handler();
     } catch (...) {
-        handleException(std::current_exception());
+        showError(std::current_exception());
     }
 }
 
-void TApplication::handleException(std::exception_ptr error)
+bool TApplication::eventFilter(QObject* watched, QEvent* event)
+{
+    // Closing the main window hides it and ends the program, even while a
+    // message waits; a window the window system hides (minimised) comes back.
+    if (watched == mainForm_ && event->type() == QEvent::Hide && !event->spontaneous())
+        quit();
+    return QApplication::eventFilter(watched, event);
+}
+
+void TApplication::showError(const std::exception_ptr& error)
 {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
@@ -156,20 +193,6 @@ void TApplication::showMessage(const QString& text, const QString& caption)
     connect(box.get(), &QDialog::finished, &untilDismissed, &QEventLoop::quit);
     box->show();
     untilDismissed.exec();
-}
-
-std::unique_ptr<QMessageBox> TApplication::messageBox(
-    QMessageBox::Icon icon, const QString& text, const QString& caption) const
-{
-    auto box = std::make_unique<QMessageBox>(icon, caption, QString(), QMessageBox::Ok);
-    box->setTextFormat(Qt::PlainText);
-    // The box stays within the screen whatever the text, its OK button in reach.
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QFontMetrics metrics(box->font());
-    const int width = qBound(200, screen.width() - 480, 1000);
-    const int lines = qMax(1, screen.height() / 3 / metrics.lineSpacing());
-    box->setText(fittedMessage(text, metrics, width, lines));
-    return box;
 }
 
 } // namespace platform

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "HintController.h"
+#include "platform/HintController.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <exception>
 #include <functional>
@@ -13,17 +12,16 @@ namespace platform {
 
 class TForm;
 
-// The application object: its title, its icon, hints, message boxes and the
-// central display of errors that leave an event handler.
+// The application object: its title, its icon, hints, message boxes, the
+// central display of errors that leave an event handler, and the end of
+// the program when its main window closes.
 class TApplication : public QApplication {
     Q_OBJECT
 
 public:
-    // Must run before the application object exists: the form lays itself
-    // out in device pixels, so Qt's own high-density scaling stays off.
-    static void prepareEnvironment();
-
-    TApplication(int& argc, char** argv);
+    // The one way to make the application object: the process is readied
+    // for the toolkit first, as it must be before any other thread runs.
+    static std::unique_ptr<TApplication> create(int& argc, char** argv);
 
     static TApplication* instance();
 
@@ -35,25 +33,27 @@ public:
     // Shows the main window, runs the message loop until it closes, and
     // gives the process's exit code.
     int run(TForm& mainForm);
-    const TForm* mainForm() const { return mainForm_; }
 
     QString title() const { return title_; }
     char decimalSeparator() const { return decimalSeparator_; }
 
-    // Runs an event handler; whatever it throws goes to handleException and
-    // never unwinds through the toolkit.
+    // Runs an event handler; whatever it throws is shown by the central
+    // error display and never unwinds through the toolkit.
     void guard(const std::function<void()>& handler);
-    void handleException(std::exception_ptr error);
 
     // A message with one OK button and no icon, owned by no window: the
     // other windows stay usable while it waits to be dismissed.
     void showMessage(const QString& text, const QString& caption);
 
-private:
-    std::unique_ptr<QMessageBox> messageBox(
-        QMessageBox::Icon icon, const QString& text, const QString& caption) const;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    TForm* mainForm_ = nullptr;
+private:
+    TApplication(int& argc, char** argv);
+
+    void showError(const std::exception_ptr& error);
+
+    const TForm* mainForm_ = nullptr;
     QString title_;
     char decimalSeparator_;
     HintController hints_;

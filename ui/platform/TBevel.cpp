@@ -1,4 +1,4 @@
-#include "TBevel.h"
+#include "platform/TBevel.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "TBitBtn.h"
+#include "platform/TBitBtn.h"
 
-#include "HelpGlyph.xpm"
+#include "platform/HelpGlyph.xpm"
 
 #include <QBitmap>
 #include <QIcon>

@@ -5,18 +5,21 @@
 namespace platform {
 
 // A push button with a glyph left of its caption. Its Kind property names
-// the glyph ("bkHelp"). It clicks on a mouse click, Space, Enter without
+// the glyph ("bkHelp"), OnClick the handler its clicks run. It clicks on a mouse click, Space, Enter without
 // modifiers and its access key (with Alt anywhere in the window, or alone
 // while it has the focus); the arrow keys move the focus round the window.
 class TBitBtn : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QString Kind READ kind WRITE setKind)
+    Q_PROPERTY(QString OnClick READ onClick WRITE setOnClick)
 
 public:
     explicit TBitBtn(QWidget* parent = nullptr);
 
     QString kind() const { return kind_; }
     void setKind(const QString& kind);
+    QString onClick() const { return onClick_; }
+    void setOnClick(const QString& handler) { onClick_ = handler; }
 
 protected:
     bool event(QEvent* event) override;
@@ -26,6 +29,7 @@ private:
     bool isAccessKey(const QKeyEvent& event) const;
 
     QString kind_;
+    QString onClick_;
 };
 
 } // namespace platform

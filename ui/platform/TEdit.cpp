@@ -1,6 +1,5 @@
-#include "TEdit.h"
+#include "platform/TEdit.h"
 
-#include <QDynamicPropertyChangeEvent>
 #include <QFocusEvent>
 
 #include <limits>
@@ -21,22 +20,18 @@ TEdit::TEdit(QWidget* parent)
     setPalette(hidden);
 }
 
+void TEdit::setHint(const QString& hint)
+{
+    hint_ = hint;
+    setAccessibleDescription(hint);
+}
+
 bool TEdit::event(QEvent* event)
 {
     // The base marks the box polished, which fitting waits for.
     const bool handled = QLineEdit::event(event);
-    switch (event->type()) {
-    case QEvent::DynamicPropertyChange:
-        if (static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "Hint")
-            setAccessibleDescription(property("Hint").toString());
-        break;
-    case QEvent::Polish:
-    case QEvent::FontChange:
+    if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)
         fitHeightToFont();
-        break;
-    default:
-        break;
-    }
     return handled;
 }
 

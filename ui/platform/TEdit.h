@@ -7,13 +7,21 @@ namespace platform {
 // A single-line box that takes any text of any length. Entered from the
 // keyboard (or focused first when its window opens) it selects its whole
 // text so that typing replaces it; entered by a click it does not. Its
-// Hint is also what a screen reader gives as its description. Its height
-// follows its font; its width is as laid out.
+// Hint shows as a tooltip when ShowHint is true, and is also what a screen
+// reader gives as its description. Its height follows its font; its width
+// is as laid out.
 class TEdit : public QLineEdit {
     Q_OBJECT
+    Q_PROPERTY(QString Hint READ hint WRITE setHint)
+    Q_PROPERTY(bool ShowHint READ showHint WRITE setShowHint)
 
 public:
     explicit TEdit(QWidget* parent = nullptr);
+
+    QString hint() const { return hint_; }
+    void setHint(const QString& hint);
+    bool showHint() const { return showHint_; }
+    void setShowHint(bool show) { showHint_ = show; }
 
 protected:
     bool event(QEvent* event) override;
@@ -22,6 +30,8 @@ protected:
 private:
     void fitHeightToFont();
 
+    QString hint_;
+    bool showHint_ = false;
     bool hadFocus_ = false;
 };
 

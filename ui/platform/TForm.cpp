@@ -1,13 +1,11 @@
-#include "TForm.h"
+#include "platform/TForm.h"
 
-#include "DesignFont.h"
-#include "FormScaling.h"
-#include "TApplication.h"
-#include "TLabel.h"
+#include "platform/FormScaling.h"
+#include "platform/TApplication.h"
+#include "platform/TBitBtn.h"
+#include "platform/TLabel.h"
 
-#include <QAbstractButton>
-#include <QCloseEvent>
-#include <QDynamicPropertyChangeEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
@@ -39,6 +37,7 @@ Qt::WindowFlags windowFlagsFor(const QStringList& borderIcons)
 
 TForm::TForm(QWidget* parent)
     : QScrollArea(parent)
+    , client_(new FormClient)
 {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
@@ -51,12 +50,7 @@ TForm::TForm(QWidget* parent)
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
 
-    auto* content = new QWidget;
-    content->setAutoFillBackground(true);
-    // The window font is applied as soon as the description names it, so
-    // that every component is made with it rather than measured twice.
-    content->installEventFilter(this);
-    setWidget(content);
+    setWidget(client_);
 }
 
 void TForm::loadForm()
@@ -67,83 +61,68 @@ void TForm::loadForm()
         component->installEventFilter(this);
     updateExtent();
     bindEvents();
-    if (const auto onCreate = handlerNamed(client()->property("OnCreate")))
+    if (const auto onCreate = handlerNamed(client()->onCreate()))
         TApplication::instance()->guard(onCreate);
 }
 
 void TForm::showDesigned()
 {
-    move(client()->property("Left").toInt(), client()->property("Top").toInt());
+    move(client()->left(), client()->top());
     show();
 }
 
-std::function<void()> TForm::handlerNamed(const QVariant& name) const
+std::function<void()> TForm::handlerNamed(const QString& name) const
 {
-    if (!name.isValid())
+    if (name.isEmpty())
         return {};
-    const auto found = handlers_.find(name.toString().toStdString());
+    const auto found = handlers_.find(name.toStdString());
     if (found == handlers_.end())
-        qFatal("The form binds an event to %s, which it does not publish", qPrintable(name.toString()));
+        qFatal("The form binds an event to %s, which it does not publish", qPrintable(name));
     return found->second;
 }
 
 void TForm::applyWindowProperties()
 {
-    const QWidget* description = client();
-    setWindowFlags(windowFlagsFor(description->property("BorderIcons").toString().split(QLatin1Char(','))));
+    const FormClient* description = client();
+    setWindowFlags(windowFlagsFor(description->borderIcons().split(QLatin1Char(','))));
     setWindowTitle(description->windowTitle());
     setWindowIconText(TApplication::instance()->title());
-    outerSize_ = QSize(description->property("Width").toInt(), description->property("Height").toInt());
+    outerSize_ = QSize(description->outerWidth(), description->outerHeight());
     // Until the window manager reports the frame, the outer size is the best guess.
     resize(outerSize_);
 }
 
-int TForm::density() const
-{
-    return qRound(screen()->logicalDotsPerInchY());
-}
-
-void TForm::applyWindowFont()
-{
-    QWidget* description = client();
-    const QVariant name = description->property("FontName");
-    const QVariant height = description->property("FontHeight");
-    const QVariant designDensity = description->property("PixelsPerInch");
-    if (!name.isValid() || !height.isValid() || !designDensity.isValid())
-        return;
-    description->setFont(
-        designFont(name.toString(), windowFontHeightAt(height.toInt(), designDensity.toInt(), density())));
-}
-
 void TForm::scaleForDensity()
 {
-    QWidget* description = client();
-    const int designTextHeight = description->property("TextHeight").toInt();
+    const FormClient* description = client();
+    const int designTextHeight = description->textHeight();
     const int textHeight = QFontMetrics(description->font()).height();
     if (textHeight == designTextHeight)
         return;
+    const int density = screenDensity(*screen());
     for (QWidget* component : componentsOf(description)) {
         const QRect scaled = scaledBounds(component->geometry(), textHeight, designTextHeight);
-        // A label keeps its scaled left and top and sizes itself to its text.
-        if (qobject_cast<TLabel*>(component) != nullptr)
-            component->move(scaled.topLeft());
-        else
+        auto* label = qobject_cast<TLabel*>(component);
+        if (label == nullptr) {
             component->setGeometry(scaled);
-        const int ownFont = component->property("FontHeight").toInt();
-        if (ownFont > 0)
-            component->setProperty(
-                "FontHeight", scaledOwnFontHeight(ownFont, textHeight, designTextHeight, density()));
+            continue;
+        }
+        // A label keeps its scaled left and top and sizes itself to its text.
+        label->move(scaled.topLeft());
+        if (label->fontHeight() > 0)
+            label->setFontHeight(
+                scaledOwnFontHeight(label->fontHeight(), textHeight, designTextHeight, density));
     }
 }
 
 void TForm::bindEvents()
 {
     for (QWidget* component : componentsOf(client())) {
-        auto* button = qobject_cast<QAbstractButton*>(component);
+        auto* button = qobject_cast<TBitBtn*>(component);
         if (button == nullptr)
             continue;
-        if (auto onClick = handlerNamed(button->property("OnClick")))
-            connect(button, &QAbstractButton::clicked, this,
+        if (auto onClick = handlerNamed(button->onClick()))
+            connect(button, &TBitBtn::clicked, this,
                 [onClick = std::move(onClick)] { TApplication::instance()->guard(onClick); });
     }
 }
@@ -187,14 +166,10 @@ bool TForm::event(QEvent* event)
 
 bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == client()) {
-        if (event->type() == QEvent::DynamicPropertyChange) {
-            const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
-            if (name == "FontName" || name == "FontHeight" || name == "PixelsPerInch")
-                applyWindowFont();
-        }
+    // The components report their moves and visibility, which change the
+    // extent; the client's own events are the scroll area's.
+    if (watched == client_)
         return QScrollArea::eventFilter(watched, event);
-    }
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:
@@ -210,16 +185,9 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
 
 void TForm::keyPressEvent(QKeyEvent* event)
 {
-    // Keys the components leave alone do not scroll the window.
-    QWidget::keyPressEvent(event);
-}
-
-void TForm::closeEvent(QCloseEvent* event)
-{
-    // Closing the main window ends the program, even while a message waits.
-    QScrollArea::closeEvent(event);
-    if (TApplication::instance()->mainForm() == this)
-        QCoreApplication::quit();
+    // Keys the components leave alone do not scroll the window: the scroll
+    // area's handler is passed over, and the key goes on to the window's parent.
+    event->ignore();
 }
 
 } // namespace platform

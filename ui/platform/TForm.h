@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FormClient.h"
+
 #include <QScrollArea>
 
 #include <functional>
@@ -8,23 +10,19 @@
 
 namespace platform {
 
-// A top-level window whose layout is a form description (a Designer form
-// set up on client()). The description's properties, read by loadForm():
-// - on the form: Left, Top, Width, Height (outer bounds, frame included),
-//   BorderIcons, FontName, FontHeight (pixels), PixelsPerInch and
-//   TextHeight (the design density and the font's text height there),
-//   OnCreate (a handler's name);
-// - on a button: OnClick (a handler's name).
-// Handlers are found by name among those the form publishes, and each runs
-// inside the application's guard. The content scrolls when the window is
-// smaller than it; a larger window shows more background.
+// A top-level window whose layout is a form description: a Designer form
+// set up on client(), which carries the window's own properties. Its
+// events bind by name to the handlers the form publishes: the client's
+// OnCreate, and each button's OnClick; each handler runs inside the
+// application's guard. The content scrolls when the window is smaller than
+// it; a larger window shows more background.
 class TForm : public QScrollArea {
     Q_OBJECT
 
 public:
     explicit TForm(QWidget* parent = nullptr);
 
-    QWidget* client() const { return widget(); }
+    FormClient* client() const { return client_; }
     // Shows the window at its designed place.
     void showDesigned();
 
@@ -39,18 +37,16 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::function<void()> handlerNamed(const QVariant& name) const;
-    int density() const;
+    std::function<void()> handlerNamed(const QString& name) const;
     void applyWindowProperties();
-    void applyWindowFont();
     void scaleForDensity();
     void bindEvents();
     void updateExtent();
     void fitOuterSize();
 
+    FormClient* client_;
     std::map<std::string, std::function<void()>> handlers_;
     QSize outerSize_;
     bool outerSizeFitted_ = false;

@@ -1,8 +1,8 @@
-#include "TLabel.h"
+#include "platform/TLabel.h"
 
-#include "DesignFont.h"
+#include "platform/DesignFont.h"
 
-#include <QDynamicPropertyChangeEvent>
+#include <QEvent>
 #include <QFontMetrics>
 
 namespace platform {
@@ -21,44 +21,39 @@ void TLabel::setText(const QString& text)
     fitToText();
 }
 
+void TLabel::setFontName(const QString& name)
+{
+    fontName_ = name;
+    applyOwnFont();
+}
+
+void TLabel::setFontHeight(int pixels)
+{
+    fontHeight_ = pixels;
+    applyOwnFont();
+}
+
+void TLabel::setFontColor(const QColor& color)
+{
+    fontColor_ = color;
+    QPalette colored = palette();
+    colored.setColor(QPalette::WindowText, color);
+    setPalette(colored);
+}
+
 bool TLabel::event(QEvent* event)
 {
     // The base marks the label polished, which fitting waits for.
     const bool handled = QLabel::event(event);
-    switch (event->type()) {
-    case QEvent::DynamicPropertyChange: {
-        const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
-        if (name == "FontName" || name == "FontHeight")
-            applyOwnFont();
-        else if (name == "FontColor")
-            applyOwnColor();
-        break;
-    }
-    case QEvent::Polish:
-    case QEvent::FontChange:
+    if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)
         fitToText();
-        break;
-    default:
-        break;
-    }
     return handled;
 }
 
 void TLabel::applyOwnFont()
 {
-    const int height = property("FontHeight").toInt();
-    if (height > 0)
-        setFont(designFont(property("FontName").toString(), height));
-}
-
-void TLabel::applyOwnColor()
-{
-    const QColor color = property("FontColor").value<QColor>();
-    if (color.isValid()) {
-        QPalette colored = palette();
-        colored.setColor(QPalette::WindowText, color);
-        setPalette(colored);
-    }
+    if (!fontName_.isEmpty() && fontHeight_ > 0)
+        setFont(designFont(fontName_, fontHeight_));
 }
 
 void TLabel::fitToText()

@@ -1,10 +1,10 @@
 #include "FormFixture.h"
 
-#include "Uni.h"
+#include "ui/Uni.h"
 
-#include <platform/TBitBtn.h>
-#include <platform/TEdit.h>
-#include <platform/TLabel.h>
+#include "platform/TBitBtn.h"
+#include "platform/TEdit.h"
+#include "platform/TLabel.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -2,14 +2,14 @@
 // bounds, text and font, the frame, scrolling and scaling at the screen's density.
 #include "FormFixture.h"
 #include "TestMain.h"
-#include "Uni.h"
+#include "ui/Uni.h"
 
-#include <platform/DesignFont.h>
-#include <platform/FormScaling.h>
-#include <platform/TBevel.h>
-#include <platform/TBitBtn.h>
-#include <platform/TEdit.h>
-#include <platform/TLabel.h>
+#include "platform/DesignFont.h"
+#include "platform/FormScaling.h"
+#include "platform/TBevel.h"
+#include "platform/TBitBtn.h"
+#include "platform/TEdit.h"
+#include "platform/TLabel.h"
 
 #include <QFontInfo>
 #include <QScreen>
@@ -52,18 +52,18 @@ const Design designs[] = {
 
 int density()
 {
-    return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    return platform::screenDensity(*QGuiApplication::primaryScreen());
 }
 
 int windowFontHeight()
 {
-    return platform::windowFontHeightAt(11, 96, density());
+    return platform::interfaceFont(density()).pixelSize();
 }
 
 // The window font's text height here, against 13 at the design density.
 int textHeight()
 {
-    return QFontMetrics(platform::designFont(QStringLiteral("MS Sans Serif"), windowFontHeight())).height();
+    return QFontMetrics(platform::interfaceFont(density())).height();
 }
 
 } // namespace
@@ -161,7 +161,7 @@ void FormLayoutTest::laysOutEveryComponent()
         const QColor color
             = design.color.isValid() ? design.color : QGuiApplication::palette().color(QPalette::WindowText);
         QCOMPARE(label->palette().color(QPalette::WindowText), color);
-        QVERIFY(label->toolTip().isEmpty() && !label->property("ShowHint").toBool());
+        QVERIFY(label->toolTip().isEmpty());
     } else if (const auto* edit = qobject_cast<const platform::TEdit*>(component)) {
         QCOMPARE(edit->size(), QSize(expected.width(), QFontMetrics(edit->font()).height() + 8));
     } else {
@@ -172,8 +172,8 @@ void FormLayoutTest::laysOutEveryComponent()
             QCOMPARE(edit->height(), 21);
         QCOMPARE(edit->text(), QString::fromUtf8(design.text));
         QVERIFY(edit->maxLength() >= std::numeric_limits<int>::max());
-        QCOMPARE(edit->property("Hint").toString(), QStringLiteral("TYLKO CYFRY!"));
-        QVERIFY(edit->property("ShowHint").toBool());
+        QCOMPARE(edit->hint(), QStringLiteral("TYLKO CYFRY!"));
+        QVERIFY(edit->showHint());
     }
     if (const auto* button = qobject_cast<const platform::TBitBtn*>(component)) {
         QCOMPARE(button->text(), QString::fromUtf8(design.text));

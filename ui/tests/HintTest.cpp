@@ -1,18 +1,15 @@
 // The boxes' hint: when it shows, for how long, and where it does not.
 #include "FormFixture.h"
 #include "TestMain.h"
-#include "Uni.h"
+#include "ui/Uni.h"
 
-#include <platform/HintController.h>
-#include <platform/TBitBtn.h>
-#include <platform/TEdit.h>
-#include <platform/TLabel.h>
+#include "platform/TBitBtn.h"
+#include "platform/TEdit.h"
+#include "platform/TLabel.h"
 
 #include <QCursor>
 #include <QTimer>
 #include <QToolTip>
-
-using platform::HintController;
 
 namespace {
 
@@ -56,7 +53,7 @@ void HintTest::showsAfterThePointerRestsOverABox()
     pointAt(fixture.edit(1));
     QTimer* pause = hintTimer("hintShowTimer");
     QVERIFY(pause->isActive());
-    QCOMPARE(pause->interval(), HintController::pauseMs);
+    QCOMPARE(pause->interval(), 500);
     QVERIFY(!QToolTip::isVisible());
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("TYLKO CYFRY!"));
@@ -82,7 +79,7 @@ void HintTest::movingStraightToAnotherBoxWhileShowingTakesTheShortPause()
     pointAt(fixture.edit(3));
     QTimer* pause = hintTimer("hintShowTimer");
     QVERIFY(pause->isActive());
-    QCOMPARE(pause->interval(), HintController::shortPauseMs);
+    QCOMPARE(pause->interval(), 50);
     QTRY_VERIFY(QToolTip::isVisible());
 }
 
@@ -93,7 +90,7 @@ void HintTest::hidesAfterItsTimeAndWhenThePointerLeaves()
     QTRY_VERIFY(QToolTip::isVisible());
     QTimer* hide = hintTimer("hintHideTimer");
     QVERIFY(hide->isActive());
-    QCOMPARE(hide->interval(), HintController::hideMs);
+    QCOMPARE(hide->interval(), 2500);
     // The pointer rests on the label beside the box: the hint goes at once.
     pointAt(fixture.label(11), QPoint(2, 2));
     QTRY_VERIFY(!QToolTip::isVisible());
@@ -114,7 +111,7 @@ void HintTest::nothingElseShowsAHint()
     FormFixture fixture;
     pointAt(fixture.form().findChild<QWidget*>(name), QPoint(3, 3));
     QVERIFY(!hintTimer("hintShowTimer")->isActive());
-    QTest::qWait(HintController::pauseMs + 200);
+    QTest::qWait(500 + 200);
     QVERIFY(!QToolTip::isVisible());
 }
 

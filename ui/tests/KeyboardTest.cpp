@@ -1,10 +1,10 @@
 // Focus, selection and every key path of the window, as a keyboard user meets them.
 #include "FormFixture.h"
 #include "TestMain.h"
-#include "Uni.h"
+#include "ui/Uni.h"
 
-#include <platform/TBitBtn.h>
-#include <platform/TEdit.h>
+#include "platform/TBitBtn.h"
+#include "platform/TEdit.h"
 
 #include <QApplication>
 

@@ -2,9 +2,9 @@
 // error boxes must leave the memory where it was.
 #include "FormFixture.h"
 #include "TestMain.h"
-#include "Uni.h"
+#include "ui/Uni.h"
 
-#include <platform/TBitBtn.h>
+#include "platform/TBitBtn.h"
 
 #include <QApplication>
 #include <QFile>

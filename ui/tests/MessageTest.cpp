@@ -2,19 +2,20 @@
 // central display of errors that leave an event handler.
 #include "FormFixture.h"
 #include "TestMain.h"
-#include "Uni.h"
+#include "ui/Uni.h"
 
-#include <platform/EAbort.h>
-#include <platform/MessageFitting.h>
-#include <platform/TBitBtn.h>
-#include <platform/TEdit.h>
-#include <platform/TLabel.h>
+#include "platform/EAbort.h"
+#include "platform/MessageFitting.h"
+#include "platform/TBitBtn.h"
+#include "platform/TEdit.h"
+#include "platform/TLabel.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -32,6 +33,8 @@ private slots:
     void aClickShowsTheVolume();
     void aZeroSideShowsTheUnownedBoxThenTheErrorMark();
     void aClickWhileTheZeroBoxWaitsNests();
+    void closingTheWindowWhileTheZeroBoxWaitsEndsTheProgram();
+    void minimisingTheWindowDoesNotEndTheProgram();
     void aConversionFailureGoesToTheErrorDisplay();
     void theErrorDisplayAddsAFullStopByTheRule_data();
     void theErrorDisplayAddsAFullStopByTheRule();
@@ -115,6 +118,50 @@ void MessageTest::aClickWhileTheZeroBoxWaitsNests()
         });
     // The first calculation finishes last and decides.
     QCOMPARE(fixture.result(), QStringLiteral(" BŁĄD!"));
+}
+
+void MessageTest::closingTheWindowWhileTheZeroBoxWaitsEndsTheProgram()
+{
+    FormFixture fixture;
+    // Only the main window is closed: the box is never dismissed.
+    bool boxWasOpen = false;
+    QTimer closeWhenTheBoxShows;
+    closeWhenTheBoxShows.setInterval(20);
+    connect(&closeWhenTheBoxShows, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(top) != nullptr && top->isVisible()) {
+                boxWasOpen = true;
+                closeWhenTheBoxShows.stop();
+                fixture.form().close();
+            }
+    });
+    closeWhenTheBoxShows.start();
+    QTimer::singleShot(0, fixture.button(), &QPushButton::click);
+    bool ended = true;
+    QTimer::singleShot(10000, [&] {
+        ended = false;
+        QCoreApplication::quit();
+    });
+    QCOMPARE(platform::TApplication::instance()->run(fixture.form()), 0);
+    QVERIFY(boxWasOpen);
+    QVERIFY2(ended, "the program went on after its main window closed");
+    QCOMPARE(fixture.result(), QStringLiteral(" BŁĄD!")); // the calculation ran to its end
+}
+
+void MessageTest::minimisingTheWindowDoesNotEndTheProgram()
+{
+    FormFixture fixture;
+    QTimer::singleShot(0, &fixture.form(), &QWidget::showMinimized);
+    bool minimised = false;
+    bool closedLater = false;
+    QTimer::singleShot(1000, [&] {
+        minimised = fixture.form().isMinimized();
+        closedLater = true;
+        fixture.form().close();
+    });
+    QCOMPARE(platform::TApplication::instance()->run(fixture.form()), 0);
+    QVERIFY2(closedLater, "the program ended when its window was minimised");
+    QVERIFY(minimised);
 }
 
 void MessageTest::aConversionFailureGoesToTheErrorDisplay()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <platform/TApplication.h>
+#include "platform/TApplication.h"
 
 #include <QTest>
 
@@ -8,8 +8,7 @@
 #define TIRELON_TEST_MAIN(TestClass)                                                                         \
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
-        platform::TApplication::prepareEnvironment();                                                        \
-        platform::TApplication application(argc, argv);                                                      \
+        const auto application = platform::TApplication::create(argc, argv);                                 \
         TestClass test;                                                                                      \
         return QTest::qExec(&test, argc, argv);                                                              \
     }
