@@ -158,12 +158,13 @@ class EndToEnd(unittest.TestCase):
                         os.path.join(OUTPUT, "window.png")], check=True)
 
     def test_labels_fit_their_text_in_the_design_font(self):
-        # Carlito's extents of these texts at 15, 17, 19 and 11 pixels: the
-        # program found its font, and read the font configuration to do so.
-        for text, size in (("Podaj długość, szerokość i wysokość akwarium w cm", (316, 18)),
-                           ("Akwarium mieści: ", (126, 21)),
+        # The classic face's 16, 20 and 13 pixel strikes, and Carlito at 19
+        # pixels where the face has no strike: the program found the face
+        # it comes with, and read the font configuration for the stand-in.
+        for text, size in (("Podaj długość, szerokość i wysokość akwarium w cm", (317, 16)),
+                           ("Akwarium mieści: ", (125, 20)),
                            ("www.dulcimo.example", (176, 23)),
-                           ("dłogość", (34, 13))):
+                           ("dłogość", (39, 13))):
             with self.subTest(text=text):
                 self.assertEqual(extents(self.program.labels[text])[2:], size)
 

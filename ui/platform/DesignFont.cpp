@@ -1,13 +1,17 @@
 #include "platform/DesignFont.h"
 
+#include "platform/ClassicFace.h"
 #include "platform/FormScaling.h"
 
 namespace platform {
 
 QFont designFont(const QString& family, int pixelHeight)
 {
-    // "MS Sans Serif" at 11 pixels is 13 pixels high; so is Carlito.
     const bool classic = family.compare(QLatin1String(interfaceFontFamily), Qt::CaseInsensitive) == 0;
+    if (classic)
+        if (const std::optional<QFont> face = ClassicFace::at(pixelHeight))
+            return *face;
+    // "MS Sans Serif" at 11 pixels is 13 pixels high; so is Carlito.
     QFont font(classic ? QStringLiteral("Carlito") : family);
     font.setPixelSize(pixelHeight);
     return font;

@@ -10,10 +10,12 @@ inline constexpr char interfaceFontFamily[] = "MS Sans Serif";
 inline constexpr int interfaceFontHeight = 11;
 inline constexpr int designPixelsPerInch = 96;
 
-// The font a form description names, by family and pixel height. Classic
-// families that free desktops lack are drawn in a free stand-in with the
-// same text height; naming the stand-in directly spares the toolkit a
-// fruitless search through the installed fonts.
+// The font a form description names, by family and character height in
+// pixels. "MS Sans Serif" is the classic face that comes with the program,
+// at the strike the classic font mapper picks; where the face has no such
+// strike, and where it is missing, a free stand-in with the same text
+// height. Naming the stand-in directly spares the toolkit a fruitless
+// search through the installed fonts.
 QFont designFont(const QString& family, int pixelHeight);
 
 // The interface font on a screen of the given density.

@@ -2,6 +2,7 @@
 
 #include "calc/DecimalSeparator.h"
 #include "calc/EConvertError.h"
+#include "platform/ClassicFace.h"
 #include "platform/DesignFont.h"
 #include "platform/EAbort.h"
 #include "platform/FontConfigWarmUp.h"
@@ -109,6 +110,11 @@ std::unique_ptr<TApplication> TApplication::create(int& argc, char** argv)
     FontConfigWarmUp fontConfig;
     std::unique_ptr<TApplication> application(new TApplication(argc, argv));
     fontConfig.wait();
+    // Fonts are added once the configuration is read, and the interface
+    // font can name the classic face only once it is added. Message boxes
+    // use it, and forms in it load no second font.
+    ClassicFace::load();
+    application->setFont(interfaceFont(screenDensity(*application->primaryScreen())));
     return application;
 }
 
@@ -121,9 +127,6 @@ TApplication::TApplication(int& argc, char** argv)
     qInstallMessageHandler(nullptr);
     setApplicationName(title_);
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    // The classic desktop's own interface font, scaled to the screen like a
-    // form's: message boxes use it, and forms in it load no second font.
-    setFont(interfaceFont(screenDensity(*primaryScreen())));
     installEventFilter(&hints_);
     QAccessible::installFactory(formAccessible);
 }

@@ -24,40 +24,42 @@ struct Design {
     const char* text;
     int ownFontHeight; // 0: the window font
     QColor color;
+    // A label's size at 96 dpi in the face it is drawn in: the classic
+    // face's strike, or the stand-in where the face has none.
+    QSize drawnSize;
+    const char* face;
 };
 
 const QColor red(255, 0, 0), purple(128, 0, 128), olive(128, 128, 0);
+const char* const classic = "MS Sans Serif";
 
 const Design designs[] = {
-    {"Label1", {56, 48, 317, 16}, "Podaj długość, szerokość i wysokość akwarium w cm", 15, {}},
+    {"Label1", {56, 48, 317, 16}, "Podaj długość, szerokość i wysokość akwarium w cm", 15, {}, {317, 16},
+        classic},
     {"Label2", {16, 16, 381, 13},
-        "Program oblicza ile litrów wody może pomieścić akwarium o podanych wymiarach", 11, red},
-    {"Label3", {56, 192, 135, 20}, "Akwarium mieści: ", 17, purple},
-    {"Bevel1", {200, 184, 81, 33}, nullptr, 0, {}},
-    {"Label4", {216, 192, 9, 20}, "?", 17, olive},
-    {"Label5", {296, 192, 82, 20}, "litrów wody", 17, purple},
-    {"Label6", {128, 232, 169, 13}, "Autor - Dulcimo 2003", 0, {}},
-    {"Label7", {152, 256, 124, 24}, "www.dulcimo.example", 19, red},
-    {"Label8", {184, 96, 48, 13}, "szerokość", 0, {}},
-    {"Label9", {96, 96, 39, 13}, "dłogość", 0, {}},
-    {"Label10", {288, 96, 47, 13}, "wysokość", 0, {}},
-    {"Label11", {128, 120, 14, 13}, "cm", 0, {}},
-    {"Label12", {224, 120, 14, 13}, "cm", 0, {}},
-    {"Label13", {320, 120, 14, 13}, "cm", 0, {}},
-    {"Edit1", {72, 112, 50, 21}, "0", 0, {}},
-    {"Edit2", {168, 112, 50, 21}, "0", 0, {}},
-    {"Edit3", {264, 112, 50, 21}, "0", 0, {}},
-    {"BitBtn1", {168, 152, 97, 25}, "&OBLICZ !", 0, {}},
+        "Program oblicza ile litrów wody może pomieścić akwarium o podanych wymiarach", 11, red, {381, 13},
+        classic},
+    {"Label3", {56, 192, 135, 20}, "Akwarium mieści: ", 17, purple, {125, 20}, classic},
+    {"Bevel1", {200, 184, 81, 33}, nullptr, 0, {}, {}, nullptr},
+    {"Label4", {216, 192, 9, 20}, "?", 17, olive, {9, 20}, classic},
+    {"Label5", {296, 192, 82, 20}, "litrów wody", 17, purple, {76, 20}, classic},
+    {"Label6", {128, 232, 169, 13}, "Autor - Dulcimo 2003", 0, {}, {99, 13}, classic},
+    {"Label7", {152, 256, 124, 24}, "www.dulcimo.example", 19, red, {176, 23}, "Carlito"},
+    {"Label8", {184, 96, 48, 13}, "szerokość", 0, {}, {48, 13}, classic},
+    {"Label9", {96, 96, 39, 13}, "dłogość", 0, {}, {39, 13}, classic},
+    {"Label10", {288, 96, 47, 13}, "wysokość", 0, {}, {47, 13}, classic},
+    {"Label11", {128, 120, 14, 13}, "cm", 0, {}, {14, 13}, classic},
+    {"Label12", {224, 120, 14, 13}, "cm", 0, {}, {14, 13}, classic},
+    {"Label13", {320, 120, 14, 13}, "cm", 0, {}, {14, 13}, classic},
+    {"Edit1", {72, 112, 50, 21}, "0", 0, {}, {}, nullptr},
+    {"Edit2", {168, 112, 50, 21}, "0", 0, {}, {}, nullptr},
+    {"Edit3", {264, 112, 50, 21}, "0", 0, {}, {}, nullptr},
+    {"BitBtn1", {168, 152, 97, 25}, "&OBLICZ !", 0, {}, {}, nullptr},
 };
 
 int density()
 {
     return platform::screenDensity(*QGuiApplication::primaryScreen());
-}
-
-int windowFontHeight()
-{
-    return platform::interfaceFont(density()).pixelSize();
 }
 
 // The window font's text height here, against 13 at the design density.
@@ -78,7 +80,9 @@ private slots:
     void createsTheComponentsInDescriptionOrder();
     void laysOutEveryComponent_data();
     void laysOutEveryComponent();
-    void drawsTheWindowFontAsAStandInWithTheDesignTextHeight();
+    void drawsTheWindowFontInTheClassicFaceWithTheDesignTextHeight();
+    void characterHeightsMapToTheFacesStrikes_data();
+    void characterHeightsMapToTheFacesStrikes();
     void labelsPaintOpaqueAndTreatTextAsPlain();
     void theResultFieldGrowsToTheRightPastTheFrame();
     void theFrameIsALoweredBox();
@@ -148,16 +152,26 @@ void FormLayoutTest::laysOutEveryComponent()
     const QRect expected = ratioTo == 13 ? design.bounds : platform::scaledBounds(design.bounds, ratioTo, 13);
     QCOMPARE(component->pos(), expected.topLeft());
 
-    const int fontHeight = design.ownFontHeight == 0
-        ? windowFontHeight()
-        : (ratioTo == 13 ? design.ownFontHeight
-                         : platform::scaledOwnFontHeight(design.ownFontHeight, ratioTo, 13, density()));
-    QCOMPARE(component->font().pixelSize(), fontHeight);
+    const auto* label = qobject_cast<const platform::TLabel*>(component);
+    if (design.ownFontHeight == 0) {
+        QCOMPARE(component->font(), platform::interfaceFont(density()));
+    } else {
+        const int fontHeight = ratioTo == 13
+            ? design.ownFontHeight
+            : platform::scaledOwnFontHeight(design.ownFontHeight, ratioTo, 13, density());
+        QVERIFY(label != nullptr);
+        QCOMPARE(label->fontHeight(), fontHeight);
+        QCOMPARE(label->font(), platform::designFont(QLatin1String(classic), fontHeight));
+    }
 
-    if (const auto* label = qobject_cast<const platform::TLabel*>(component)) {
+    if (label != nullptr) {
         QCOMPARE(label->text(), QString::fromUtf8(design.text));
         const QFontMetrics metrics(label->font());
         QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
+        if (density() == 96) {
+            QCOMPARE(label->size(), design.drawnSize);
+            QCOMPARE(QFontInfo(label->font()).family(), QLatin1String(design.face));
+        }
         const QColor color
             = design.color.isValid() ? design.color : QGuiApplication::palette().color(QPalette::WindowText);
         QCOMPARE(label->palette().color(QPalette::WindowText), color);
@@ -183,13 +197,44 @@ void FormLayoutTest::laysOutEveryComponent()
     }
 }
 
-void FormLayoutTest::drawsTheWindowFontAsAStandInWithTheDesignTextHeight()
+void FormLayoutTest::drawsTheWindowFontInTheClassicFaceWithTheDesignTextHeight()
 {
     FormFixture fixture;
-    const QFont font = fixture.edit(1)->font();
-    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Carlito"));
-    if (density() == 96)
-        QCOMPARE(QFontMetrics(font).height(), 13);
+    for (const QWidget* part :
+        {static_cast<QWidget*>(fixture.edit(1)), static_cast<QWidget*>(fixture.button())}) {
+        const QFont font = part->font();
+        QCOMPARE(QFontInfo(font).family(), QLatin1String(classic));
+        if (density() == 96)
+            QCOMPARE(QFontMetrics(font).height(), 13);
+    }
+}
+
+void FormLayoutTest::characterHeightsMapToTheFacesStrikes_data()
+{
+    QTest::addColumn<int>("characterHeight");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("textHeight");
+    // The largest strike whose character height (11, 13, 16) does not
+    // exceed the request, or the smallest; from 19 on the classic face's
+    // cell is 24 or more, which the stand-in comes nearer to than 20.
+    QTest::newRow("9: the smallest strike") << 9 << classic << 13;
+    QTest::newRow("11") << 11 << classic << 13;
+    QTest::newRow("12") << 12 << classic << 13;
+    QTest::newRow("13") << 13 << classic << 16;
+    QTest::newRow("15") << 15 << classic << 16;
+    QTest::newRow("16") << 16 << classic << 20;
+    QTest::newRow("17") << 17 << classic << 20;
+    QTest::newRow("18") << 18 << classic << 20;
+    QTest::newRow("19: no 24-pixel strike") << 19 << "Carlito" << 23;
+    QTest::newRow("28") << 28 << "Carlito" << 35;
+}
+
+void FormLayoutTest::characterHeightsMapToTheFacesStrikes()
+{
+    QFETCH(int, characterHeight);
+    const QFont font = platform::designFont(QLatin1String(classic), characterHeight);
+    QTEST(QFontInfo(font).family(), "face");
+    QTEST(QFontMetrics(font).height(), "textHeight");
 }
 
 void FormLayoutTest::labelsPaintOpaqueAndTreatTextAsPlain()
@@ -253,6 +298,9 @@ void FormLayoutTest::scrollsWhenSmallerThanTheContent()
         if (const auto* widget = qobject_cast<const QWidget*>(child))
             extent = QPoint(qMax(extent.x(), widget->geometry().right() + 1),
                 qMax(extent.y(), widget->geometry().bottom() + 1));
+    // Label2's right edge; Label7's bottom edge in the stand-in, a pixel short of the design's 280.
+    if (density() == 96)
+        QCOMPARE(extent, QPoint(397, 279));
     QTRY_COMPARE(form.horizontalScrollBar()->maximum(), extent.x() - form.viewport()->width());
     QTRY_COMPARE(form.verticalScrollBar()->maximum(), extent.y() - form.viewport()->height());
 }

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -91,6 +92,7 @@ void MessageTest::aZeroSideShowsTheUnownedBoxThenTheErrorMark()
         [&](QMessageBox& box) {
             QCOMPARE(box.windowTitle(), QStringLiteral("BŁĄD!!"));
             QCOMPARE(box.text(), zeroText);
+            QCOMPARE(QFontInfo(box.font()).family(), QStringLiteral("MS Sans Serif"));
             QCOMPARE(box.textFormat(), Qt::PlainText);
             QCOMPARE(box.icon(), QMessageBox::NoIcon);
             QCOMPARE(box.buttons().size(), 1);
@@ -174,6 +176,7 @@ void MessageTest::aConversionFailureGoesToTheErrorDisplay()
             QCOMPARE(box.textFormat(), Qt::PlainText);
             QCOMPARE(box.windowTitle(), platform::TApplication::instance()->title());
             QCOMPARE(box.icon(), QMessageBox::Critical);
+            QCOMPARE(QFontInfo(box.font()).family(), QStringLiteral("MS Sans Serif"));
             QCOMPARE(box.buttons().size(), 1);
             QCOMPARE(box.windowModality(), Qt::ApplicationModal);
             QVERIFY(QApplication::activeModalWidget() == &box);
