@@ -7,12 +7,15 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPixmap>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace platform {
 
 namespace {
 
 constexpr int glyphSize = 18;
+constexpr int glyphSpacing = 4; // between the glyph and the caption
 
 // The glyph bitmap holds the normal image and the greyed one side by side;
 // its bottom-left pixel's colour is the transparent one.
@@ -75,22 +78,57 @@ void TBitBtn::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
-    if (isAccessKey(*event)) {
+    const bool plain = !(held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && hasAccessKey(event->text())) {
         click();
         return;
     }
     QPushButton::keyPressEvent(event);
 }
 
-bool TBitBtn::isAccessKey(const QKeyEvent& event) const
+bool TBitBtn::hasAccessKey(const QString& typed) const
 {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
     const QKeySequence mnemonic = QKeySequence::mnemonic(text());
-    if (mnemonic.isEmpty() || event.text().isEmpty())
+    if (mnemonic.isEmpty() || typed.isEmpty())
         return false;
     const QString key = mnemonic.toString().section(QLatin1Char('+'), -1);
-    return event.text().compare(key, Qt::CaseInsensitive) == 0;
+    return typed.compare(key, Qt::CaseInsensitive) == 0;
+}
+
+void TBitBtn::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    // The glyph and the caption are centred together, each on its own
+    // height, and shift with the face while the button is down.
+    const int flags = int(Qt::AlignLeft | Qt::AlignTop)
+        | (style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) ? Qt::TextShowMnemonic
+                                                                           : Qt::TextHideMnemonic);
+    const QSize caption = option.fontMetrics.size(Qt::TextShowMnemonic, text());
+    const QSize glyph = icon().isNull() ? QSize() : iconSize();
+    const int spacing = glyph.isEmpty() || caption.isEmpty() ? 0 : glyphSpacing;
+    QPoint shift;
+    if (isDown())
+        shift = QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    const int left = (width() - glyph.width() - spacing - caption.width() + 1) / 2;
+    if (!glyph.isEmpty()) {
+        const QPixmap pixmap = icon().pixmap(glyph, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        painter.drawPixmap(QPoint(left, (height() - glyph.height() + 1) / 2) + shift, pixmap);
+    }
+    const QRect captionPlace(
+        QPoint(left + glyph.width() + spacing, (height() - caption.height() + 1) / 2) + shift, caption);
+    painter.drawItemText(captionPlace, flags, option.palette, isEnabled(), text(), QPalette::ButtonText);
+
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 } // namespace platform

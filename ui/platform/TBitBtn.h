@@ -4,10 +4,12 @@
 
 namespace platform {
 
-// A push button with a glyph left of its caption. Its Kind property names
-// the glyph ("bkHelp"), OnClick the handler its clicks run. It clicks on a mouse click, Space, Enter without
-// modifiers and its access key (with Alt anywhere in the window, or alone
-// while it has the focus); the arrow keys move the focus round the window.
+// A push button with a glyph left of its caption, 4 pixels apart and the
+// pair centred. Its Kind property names the glyph ("bkHelp"), OnClick the
+// handler its clicks run. It clicks on a mouse click, Space, Enter without
+// modifiers and its access key, in either case (with Alt anywhere in the
+// window, or alone while it has the focus); the arrow keys move the focus
+// round the window.
 class TBitBtn : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QString Kind READ kind WRITE setKind)
@@ -21,12 +23,13 @@ public:
     QString onClick() const { return onClick_; }
     void setOnClick(const QString& handler) { onClick_ = handler; }
 
+    // Whether a typed character is the caption's access key, in either case.
+    bool hasAccessKey(const QString& typed) const;
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    bool isAccessKey(const QKeyEvent& event) const;
+    void paintEvent(QPaintEvent* event) override;
 
     QString kind_;
     QString onClick_;

@@ -164,6 +164,23 @@ bool TForm::event(QEvent* event)
     return QScrollArea::event(event);
 }
 
+bool TForm::altKeyPressed(const QKeyEvent& event)
+{
+    // While Alt is held a key types nothing; a button's access key, in
+    // either case, clicks it. AltGr is not Alt: its letters still type.
+    const Qt::KeyboardModifiers held = event.modifiers();
+    if (!held.testFlag(Qt::AltModifier) || (held & (Qt::ControlModifier | Qt::MetaModifier))
+        || event.text().isEmpty())
+        return false;
+    for (QWidget* component : componentsOf(client()))
+        if (auto* button = qobject_cast<TBitBtn*>(component);
+            button != nullptr && button->isEnabled() && button->hasAccessKey(event.text())) {
+            button->click();
+            break;
+        }
+    return true;
+}
+
 bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
     // The components report their moves and visibility, which change the
@@ -171,6 +188,10 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == client_)
         return QScrollArea::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::KeyPress:
+        if (altKeyPressed(*static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:

@@ -15,7 +15,8 @@ namespace platform {
 // events bind by name to the handlers the form publishes: the client's
 // OnCreate, and each button's OnClick; each handler runs inside the
 // application's guard. The content scrolls when the window is smaller than
-// it; a larger window shows more background.
+// it; a larger window shows more background. While Alt is held, keys type
+// nothing in it and a button's access key clicks the button.
 class TForm : public QScrollArea {
     Q_OBJECT
 
@@ -45,6 +46,7 @@ private:
     void bindEvents();
     void updateExtent();
     void fitOuterSize();
+    bool altKeyPressed(const QKeyEvent& event);
 
     FormClient* client_;
     std::map<std::string, std::function<void()>> handlers_;

@@ -12,6 +12,7 @@
 #include "platform/TLabel.h"
 
 #include <QFontInfo>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
@@ -83,6 +84,7 @@ private slots:
     void drawsTheWindowFontInTheClassicFaceWithTheDesignTextHeight();
     void characterHeightsMapToTheFacesStrikes_data();
     void characterHeightsMapToTheFacesStrikes();
+    void theGlyphAndCaptionAreFourPixelsApartAndCentred();
     void labelsPaintOpaqueAndTreatTextAsPlain();
     void theResultFieldGrowsToTheRightPastTheFrame();
     void theFrameIsALoweredBox();
@@ -235,6 +237,56 @@ void FormLayoutTest::characterHeightsMapToTheFacesStrikes()
     const QFont font = platform::designFont(QLatin1String(classic), characterHeight);
     QTEST(QFontInfo(font).family(), "face");
     QTEST(QFontMetrics(font).height(), "textHeight");
+}
+
+namespace {
+
+// Where `part` shows in `image`, or a null point.
+QPoint find(const QImage& image, const QImage& part)
+{
+    for (int y = 0; y + part.height() <= image.height(); ++y)
+        for (int x = 0; x + part.width() <= image.width(); ++x)
+            if (image.copy(x, y, part.width(), part.height()) == part)
+                return {x, y};
+    return {};
+}
+
+} // namespace
+
+void FormLayoutTest::theGlyphAndCaptionAreFourPixelsApartAndCentred()
+{
+    FormFixture fixture;
+    platform::TBitBtn* button = fixture.button();
+    const QImage drawn = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor face = button->palette().color(QPalette::Button);
+
+    QImage glyph(18, 18, QImage::Format_RGB32);
+    glyph.fill(face);
+    QPainter(&glyph).drawPixmap(0, 0, button->icon().pixmap(18, 18));
+    const QSize captionSize = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    QImage caption(captionSize, QImage::Format_RGB32);
+    caption.fill(face);
+    {
+        QPainter painter(&caption);
+        painter.setFont(button->font());
+        painter.setPen(button->palette().color(QPalette::ButtonText));
+        painter.drawText(caption.rect(), Qt::TextShowMnemonic, button->text());
+    }
+
+    const QPoint glyphAt = find(drawn, glyph);
+    const QPoint captionAt = find(drawn, caption);
+    QVERIFY(!glyphAt.isNull() && !captionAt.isNull());
+    QCOMPARE(captionAt.x() - (glyphAt.x() + 18), 4);
+    // The pair is centred across the button, each part on its own height.
+    const int right = button->width() - (captionAt.x() + captionSize.width());
+    QVERIFY2(
+        qAbs(glyphAt.x() - right) <= 1, qPrintable(QStringLiteral("%1 | %2").arg(glyphAt.x()).arg(right)));
+    QVERIFY(qAbs(glyphAt.y() - (button->height() - glyphAt.y() - 18)) <= 1);
+    QVERIFY(qAbs(captionAt.y() - (button->height() - captionAt.y() - captionSize.height())) <= 1);
+    if (density() == 96) {
+        QCOMPARE(glyphAt, QPoint(16, 4));
+        QCOMPARE(captionAt, QPoint(38, 6));
+    }
 }
 
 void FormLayoutTest::labelsPaintOpaqueAndTreatTextAsPlain()

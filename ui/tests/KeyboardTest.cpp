@@ -24,6 +24,8 @@ private slots:
     void arrowsOnTheButtonMoveRoundTheTabOrder_data();
     void arrowsOnTheButtonMoveRoundTheTabOrder();
     void anyCharacterCanBeTyped();
+    void whileAltIsHeldABoxTypesNothing_data();
+    void whileAltIsHeldABoxTypesNothing();
 };
 
 void KeyboardTest::opensWithTheFirstBoxFocusedAndItsTextSelected()
@@ -128,6 +130,11 @@ void KeyboardTest::keysThatClick_data()
     QTest::newRow("o on the button") << true << int(Qt::Key_O) << none << true;
     QTest::newRow("Alt+O on the button") << true << int(Qt::Key_O) << int(Qt::AltModifier) << true;
     QTest::newRow("Alt+O in a box") << false << int(Qt::Key_O) << int(Qt::AltModifier) << true;
+    QTest::newRow("Alt+Shift+O on the button")
+        << true << int(Qt::Key_O) << int(Qt::AltModifier | Qt::ShiftModifier) << true;
+    QTest::newRow("Alt+Shift+O in a box")
+        << false << int(Qt::Key_O) << int(Qt::AltModifier | Qt::ShiftModifier) << true;
+    QTest::newRow("Alt+X in a box") << false << int(Qt::Key_X) << int(Qt::AltModifier) << false;
     QTest::newRow("Enter in a box") << false << int(Qt::Key_Return) << none << false;
     QTest::newRow("Escape on the button") << true << int(Qt::Key_Escape) << none << false;
     QTest::newRow("F1 on the button") << true << int(Qt::Key_F1) << none << false;
@@ -205,6 +212,41 @@ void KeyboardTest::anyCharacterCanBeTyped()
     const QString pasted(40000, QLatin1Char('9'));
     fixture.edit(1)->insert(pasted);
     QCOMPARE(fixture.edit(1)->text(), typed.chopped(1) + pasted);
+}
+
+void KeyboardTest::whileAltIsHeldABoxTypesNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<bool>("clicks");
+    const int alt = Qt::AltModifier, shift = Qt::ShiftModifier;
+    // X11 reports AltGr as the group switch, as a Polish keyboard sends it;
+    // a key code is the capital letter's code point.
+    const int altGr = Qt::GroupSwitchModifier;
+    QTest::newRow("Alt+X") << int(Qt::Key_X) << "x" << alt << "10" << false;
+    QTest::newRow("Alt+Shift+X") << int(Qt::Key_X) << "X" << (alt | shift) << "10" << false;
+    QTest::newRow("Alt+5") << int(Qt::Key_5) << "5" << alt << "10" << false;
+    QTest::newRow("Alt+Shift+O") << int(Qt::Key_O) << "O" << (alt | shift) << "10" << true;
+    QTest::newRow("AltGr+a") << 0x0104 << "ą" << altGr << "ą" << false;
+    QTest::newRow("AltGr+Shift+a") << 0x0104 << "Ą" << (altGr | shift) << "Ą" << false;
+    QTest::newRow("AltGr+o") << int(Qt::Key_Oacute) << "ó" << altGr << "ó" << false;
+    QTest::newRow("AltGr+x") << 0x0179 << "ź" << altGr << "ź" << false;
+}
+
+void KeyboardTest::whileAltIsHeldABoxTypesNothing()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    FormFixture fixture;
+    fixture.type(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10"));
+    fixture.edit(3)->setFocus(Qt::TabFocusReason); // selected, so a typed letter replaces it
+    QTest::sendKeyEvent(QTest::Click, fixture.edit(3), Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QTEST(fixture.edit(3)->text(), "boxText");
+    QFETCH(bool, clicks);
+    QCOMPARE(fixture.result(), clicks ? QStringLiteral("1") : QStringLiteral("?"));
 }
 
 TIRELON_TEST_MAIN(KeyboardTest)
