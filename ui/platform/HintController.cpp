@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QToolTip>
 #include <QWidget>
 
 namespace platform {
@@ -13,7 +12,7 @@ namespace platform {
 namespace {
 
 constexpr int pauseMs = 500;
-constexpr int shortPauseMs = 50; // from one hint to the next
+constexpr int shortPauseMs = 50; // straight from one showing hint to the next box
 constexpr int hideMs = 2500;
 
 } // namespace
@@ -23,13 +22,16 @@ HintController::HintController(QObject* parent)
     , showTimer_(this)
     , hideTimer_(this)
 {
+    // The figures are the design's, to the millisecond.
     showTimer_.setObjectName(QStringLiteral("hintShowTimer"));
     showTimer_.setSingleShot(true);
+    showTimer_.setTimerType(Qt::PreciseTimer);
     hideTimer_.setObjectName(QStringLiteral("hintHideTimer"));
     hideTimer_.setSingleShot(true);
+    hideTimer_.setTimerType(Qt::PreciseTimer);
     hideTimer_.setInterval(hideMs);
     connect(&showTimer_, &QTimer::timeout, this, &HintController::show);
-    connect(&hideTimer_, &QTimer::timeout, this, [] { QToolTip::hideText(); });
+    connect(&hideTimer_, &QTimer::timeout, &window_, &QWidget::hide);
 }
 
 TEdit* HintController::hintControl(QObject* object)
@@ -53,7 +55,7 @@ bool HintController::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::Leave:
-        // Moving straight onto another hint control keeps the hint mode, so
+        // Only a move straight onto another box keeps the hint going, so
         // that its hint follows after the short pause.
         if (watched == control_ && hintControl(QApplication::widgetAt(QCursor::pos())) == nullptr)
             cancel();
@@ -72,8 +74,8 @@ bool HintController::eventFilter(QObject* watched, QEvent* event)
 
 void HintController::enter(TEdit* control)
 {
-    const bool hintShowing = QToolTip::isVisible();
-    QToolTip::hideText();
+    const bool hintShowing = window_.isVisible();
+    window_.hide();
     hideTimer_.stop();
     control_ = control;
     showTimer_.start(hintShowing ? shortPauseMs : pauseMs);
@@ -84,14 +86,14 @@ void HintController::cancel()
     control_ = nullptr;
     showTimer_.stop();
     hideTimer_.stop();
-    QToolTip::hideText();
+    window_.hide();
 }
 
 void HintController::show()
 {
     if (control_ == nullptr || QGuiApplication::applicationState() != Qt::ApplicationActive)
         return;
-    QToolTip::showText(QCursor::pos(), control_->hint(), control_);
+    window_.showBelowPointer(control_->hint(), QCursor::pos());
     hideTimer_.start();
 }
 

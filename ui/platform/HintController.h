@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/HintWindow.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -8,9 +10,9 @@ namespace platform {
 
 class TEdit;
 
-// Shows a box's Hint (when its ShowHint is true) as a tooltip
-// once the pointer has rested over it, hides it after a while or when the
-// pointer leaves, and does so only while the program is active.
+// Shows a box's Hint (when its ShowHint is true) in the hint window once
+// the pointer has rested over the box, and hides it after a while or the
+// moment the pointer leaves, doing so only while the program is active.
 class HintController : public QObject {
     Q_OBJECT
 
@@ -26,6 +28,7 @@ private:
     void show();
 
     QPointer<TEdit> control_;
+    HintWindow window_;
     QTimer showTimer_;
     QTimer hideTimer_;
 };

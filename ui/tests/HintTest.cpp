@@ -7,7 +7,10 @@
 #include "platform/TEdit.h"
 #include "platform/TLabel.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolTip>
 
@@ -16,6 +19,20 @@ namespace {
 QTimer* hintTimer(const char* name)
 {
     return qApp->findChild<QTimer*>(QLatin1String(name));
+}
+
+QLabel* hintWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("hintWindow"))
+            return qobject_cast<QLabel*>(top);
+    return nullptr;
+}
+
+bool hintShows()
+{
+    const QLabel* window = hintWindow();
+    return window != nullptr && window->isVisible();
 }
 
 // Moves the real pointer, so that the window system reports the crossings.
@@ -35,16 +52,18 @@ private slots:
     void showsAfterThePointerRestsOverABox();
     void movingWithinTheBoxRestartsThePause();
     void movingStraightToAnotherBoxWhileShowingTakesTheShortPause();
-    void hidesAfterItsTimeAndWhenThePointerLeaves();
+    void goesTheMomentItsTimeIsUp();
+    void goesTheMomentThePointerLeaves();
+    void crossingTheGapBetweenBoxesTakesTheFullPause();
     void nothingElseShowsAHint_data();
     void nothingElseShowsAHint();
 };
 
 void HintTest::cleanup()
 {
-    QToolTip::hideText();
+    // A pause begun over a box of the window just closed runs out unseen.
     QCursor::setPos(0, 0);
-    QTest::qWait(30);
+    QTRY_VERIFY(!hintShows() && !hintTimer("hintShowTimer")->isActive());
 }
 
 void HintTest::showsAfterThePointerRestsOverABox()
@@ -54,9 +73,17 @@ void HintTest::showsAfterThePointerRestsOverABox()
     QTimer* pause = hintTimer("hintShowTimer");
     QVERIFY(pause->isActive());
     QCOMPARE(pause->interval(), 500);
-    QVERIFY(!QToolTip::isVisible());
-    QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QStringLiteral("TYLKO CYFRY!"));
+    QCOMPARE(pause->timerType(), Qt::PreciseTimer);
+    QVERIFY(!hintShows());
+    QTRY_VERIFY(hintShows());
+    const QLabel* window = hintWindow();
+    QCOMPARE(window->text(), QStringLiteral("TYLKO CYFRY!"));
+    QCOMPARE(window->textFormat(), Qt::PlainText);
+    // Just below the pointer, on the tooltip colour.
+    QVERIFY(window->geometry().top() > QCursor::pos().y());
+    QCOMPARE(
+        window->palette().color(QPalette::ToolTipBase), QToolTip::palette().color(QPalette::ToolTipBase));
+    QVERIFY(QApplication::focusWidget() == fixture.edit(1));
 }
 
 void HintTest::movingWithinTheBoxRestartsThePause()
@@ -75,26 +102,55 @@ void HintTest::movingStraightToAnotherBoxWhileShowingTakesTheShortPause()
 {
     FormFixture fixture;
     pointAt(fixture.edit(1));
-    QTRY_VERIFY(QToolTip::isVisible());
+    QTRY_VERIFY(hintShows());
+    // A jump of the pointer: it leaves one box straight for the other.
     pointAt(fixture.edit(3));
     QTimer* pause = hintTimer("hintShowTimer");
     QVERIFY(pause->isActive());
     QCOMPARE(pause->interval(), 50);
-    QTRY_VERIFY(QToolTip::isVisible());
+    QTRY_VERIFY(hintShows());
 }
 
-void HintTest::hidesAfterItsTimeAndWhenThePointerLeaves()
+void HintTest::goesTheMomentItsTimeIsUp()
 {
     FormFixture fixture;
     pointAt(fixture.edit(1));
-    QTRY_VERIFY(QToolTip::isVisible());
+    QTRY_VERIFY(hintShows());
     QTimer* hide = hintTimer("hintHideTimer");
     QVERIFY(hide->isActive());
     QCOMPARE(hide->interval(), 2500);
-    // The pointer rests on the label beside the box: the hint goes at once.
+    QCOMPARE(hide->timerType(), Qt::PreciseTimer);
+    QSignalSpy expired(hide, &QTimer::timeout);
+    QVERIFY(expired.wait(10000));
+    QVERIFY2(!hintShows(), "the hint outlived its time");
+}
+
+void HintTest::goesTheMomentThePointerLeaves()
+{
+    FormFixture fixture;
+    pointAt(fixture.edit(1));
+    QTRY_VERIFY(hintShows());
+    // The pointer rests on the label beside the box: the hint is gone by
+    // the time the crossing is handled, with no fading delay after it.
     pointAt(fixture.label(11), QPoint(2, 2));
-    QTRY_VERIFY(!QToolTip::isVisible());
+    QVERIFY2(!hintShows(), "the hint lingered after the pointer left");
     QVERIFY(!hintTimer("hintShowTimer")->isActive());
+    QVERIFY(!hintTimer("hintHideTimer")->isActive());
+}
+
+void HintTest::crossingTheGapBetweenBoxesTakesTheFullPause()
+{
+    FormFixture fixture;
+    pointAt(fixture.edit(1));
+    QTRY_VERIFY(hintShows());
+    // The window between the boxes shows no hint, however quickly it is crossed.
+    const QPoint gap = fixture.edit(2)->mapTo(fixture.form().client(), QPoint(-20, -6));
+    pointAt(fixture.form().client(), gap);
+    QVERIFY(!hintShows());
+    pointAt(fixture.edit(2));
+    QTimer* pause = hintTimer("hintShowTimer");
+    QVERIFY(pause->isActive());
+    QCOMPARE(pause->interval(), 500);
 }
 
 void HintTest::nothingElseShowsAHint_data()
@@ -112,7 +168,7 @@ void HintTest::nothingElseShowsAHint()
     pointAt(fixture.form().findChild<QWidget*>(name), QPoint(3, 3));
     QVERIFY(!hintTimer("hintShowTimer")->isActive());
     QTest::qWait(500 + 200);
-    QVERIFY(!QToolTip::isVisible());
+    QVERIFY(!hintShows());
 }
 
 TIRELON_TEST_MAIN(HintTest)
