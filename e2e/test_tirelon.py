@@ -68,8 +68,8 @@ def text_of(accessible):
 class Tirelon:
     """The running program and its window, as the accessibility bus shows them."""
 
-    def __init__(self):
-        self.process = subprocess.Popen([PROGRAM])
+    def __init__(self, *arguments):
+        self.process = subprocess.Popen([PROGRAM, *arguments])
         self.app = wait_for("the program on the accessibility bus", self._find_app)
         self.window = wait_for("the main window", lambda: self.top_level(TITLE))
         self.window_id = wait_for("the X window", lambda: self._x_window(TITLE))
@@ -135,6 +135,36 @@ class Tirelon:
     def close(self):
         self.key("alt+F4")
         return self.process.wait(timeout=30)
+
+
+def pixel(x, y):
+    """The screen's colour at a point, as (red, green, blue)."""
+    shown = subprocess.run(["import", "-window", "root", "-crop", "1x1+%d+%d" % (x, y), "-depth", "8", "txt:-"],
+                           check=True, capture_output=True, text=True).stdout
+    colour = shown.splitlines()[-1].split("#", 1)[1][:6]
+    return tuple(int(colour[i:i + 2], 16) for i in (0, 2, 4))
+
+
+class Arguments(unittest.TestCase):
+    def test_the_toolkits_own_options_are_ignored(self):
+        os.makedirs(OUTPUT, exist_ok=True)
+        sheet = os.path.join(OUTPUT, "red.qss")
+        with open(sheet, "w") as f:
+            f.write("* { background: rgb(255, 0, 0); }")
+        program = Tirelon("-qwindowgeometry", "200x150+10+10", "-qwindowtitle", "X", "-reverse",
+                          "-stylesheet", sheet, "-platformpluginpath", OUTPUT)
+        try:
+            wait_for("the frame at its designed place and size",
+                     lambda: frame_geometry(program.window_id) == (566, 118, 424, 318))
+            self.assertEqual(program.window.name, TITLE)
+            # Not mirrored: the first box is left of the second.
+            self.assertLess(extents(program.boxes[0])[0], extents(program.boxes[1])[0])
+            x, y, _, _ = extents(program.labels["Akwarium mieści: "])
+            self.assertNotEqual(pixel(x - 4, y + 2), (255, 0, 0))
+            self.assertEqual(program.close(), 0)
+        finally:
+            if program.process.poll() is None:
+                program.process.kill()
 
 
 class EndToEnd(unittest.TestCase):

@@ -6,9 +6,10 @@
 
 #include <QPixmap>
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
-    const auto application = platform::TApplication::create(argc, argv);
+    // Arguments are ignored: the program takes none.
+    const auto application = platform::TApplication::create(argv[0]);
     application->setWindowIcon(QPixmap(tirelonIconXpm));
     TForm1 Form1;
     return application->run(Form1);

@@ -98,9 +98,16 @@ std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, const QString& t
     return box;
 }
 
+// The program takes no command-line arguments. Qt would read its own
+// options from them (window geometry and title, style sheets, plug-in
+// folders), so it is given the program's name alone; the process lives as
+// long as the application object, and so do these.
+int toolkitArgumentCount = 1;
+char* toolkitArguments[] = {nullptr, nullptr};
+
 } // namespace
 
-std::unique_ptr<TApplication> TApplication::create(int& argc, char** argv)
+std::unique_ptr<TApplication> TApplication::create(char* programName)
 {
     // The form lays itself out in device pixels, so Qt's own high-density
     // scaling stays off. The environment is changed before the font
@@ -108,7 +115,9 @@ std::unique_ptr<TApplication> TApplication::create(int& argc, char** argv)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qInstallMessageHandler(startupMessageHandler);
     FontConfigWarmUp fontConfig;
-    std::unique_ptr<TApplication> application(new TApplication(argc, argv));
+    toolkitArguments[0] = programName;
+    toolkitArgumentCount = programName != nullptr ? 1 : 0; // started with no name at all
+    std::unique_ptr<TApplication> application(new TApplication(toolkitArgumentCount, toolkitArguments));
     fontConfig.wait();
     // Fonts are added once the configuration is read, and the interface
     // font can name the classic face only once it is added. Message boxes

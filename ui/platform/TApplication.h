@@ -21,7 +21,8 @@ class TApplication : public QApplication {
 public:
     // The one way to make the application object: the process is readied
     // for the toolkit first, as it must be before any other thread runs.
-    static std::unique_ptr<TApplication> create(int& argc, char** argv);
+    // The toolkit sees the program's name and no other argument.
+    static std::unique_ptr<TApplication> create(char* programName);
 
     static TApplication* instance();
 

@@ -8,7 +8,7 @@
 #define TIRELON_TEST_MAIN(TestClass)                                                                         \
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
-        const auto application = platform::TApplication::create(argc, argv);                                 \
+        const auto application = platform::TApplication::create(argv[0]);                                    \
         TestClass test;                                                                                      \
         return QTest::qExec(&test, argc, argv);                                                              \
     }
