@@ -18,8 +18,10 @@ QString fromUtf8(std::string_view text)
 // while the zero message waits makes its own.
 class WindowSurroundings final : public calc::CalculationSurroundings {
 public:
-    WindowSurroundings(std::array<const platform::TEdit*, 3> boxes, platform::TLabel& result)
-        : boxes_(boxes)
+    WindowSurroundings(
+        platform::TForm& form, std::array<const platform::TEdit*, 3> boxes, platform::TLabel& result)
+        : form_(form)
+        , boxes_(boxes)
         , result_(result)
     {
     }
@@ -34,11 +36,17 @@ public:
         platform::TApplication::instance()->showMessage(fromUtf8(text), fromUtf8(caption));
     }
 
-    void setResultCaption(std::string_view text) override { result_.setText(fromUtf8(text)); }
+    // A screen reader hears each outcome as it comes, wherever the focus is.
+    void setResultCaption(std::string_view text) override
+    {
+        result_.setText(fromUtf8(text));
+        form_.announce(result_.text());
+    }
 
     char decimalSeparator() const override { return platform::TApplication::instance()->decimalSeparator(); }
 
 private:
+    platform::TForm& form_;
     std::array<const platform::TEdit*, 3> boxes_;
     platform::TLabel& result_;
 };
@@ -61,6 +69,6 @@ void TForm1::FormCreate()
 
 void TForm1::BitBtn1Click()
 {
-    WindowSurroundings surroundings({Edit1, Edit2, Edit3}, *Label4);
+    WindowSurroundings surroundings(*this, {Edit1, Edit2, Edit3}, *Label4);
     calc::calculate(calc::calculationState, surroundings);
 }

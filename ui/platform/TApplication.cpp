@@ -5,9 +5,12 @@
 #include "platform/ClassicFace.h"
 #include "platform/DesignFont.h"
 #include "platform/EAbort.h"
+#include "platform/EditAccessible.h"
 #include "platform/FontConfigWarmUp.h"
 #include "platform/FormScaling.h"
 #include "platform/MessageFitting.h"
+#include "platform/ScreenReaderNotice.h"
+#include "platform/TEdit.h"
 #include "platform/TForm.h"
 
 #include <QAccessibleWidget>
@@ -28,11 +31,17 @@ namespace platform {
 
 namespace {
 
-// A form is a window to a screen reader, not the scrolling pane it is made of.
-QAccessibleInterface* formAccessible(const QString&, QObject* object)
+// What a screen reader is told of our own components: a form is a window,
+// not the scrolling pane it is made of; a box is read whole; a notice is a
+// notification.
+QAccessibleInterface* componentAccessible(const QString&, QObject* object)
 {
     if (auto* form = qobject_cast<TForm*>(object))
         return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* edit = qobject_cast<TEdit*>(object))
+        return new EditAccessible(edit);
+    if (auto* notice = qobject_cast<ScreenReaderNotice*>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
     return nullptr;
 }
 
@@ -137,7 +146,7 @@ TApplication::TApplication(int& argc, char** argv)
     setApplicationName(title_);
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     installEventFilter(&hints_);
-    QAccessible::installFactory(formAccessible);
+    QAccessible::installFactory(componentAccessible);
 }
 
 TApplication* TApplication::instance()

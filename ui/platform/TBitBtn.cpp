@@ -49,7 +49,10 @@ void TBitBtn::setKind(const QString& kind)
 
 bool TBitBtn::event(QEvent* event)
 {
-    // The access key clicks at once and leaves the focus where it is.
+    // The window takes Alt and the access key as a key press while one of
+    // its components has the focus; with none focused, the toolkit's own
+    // shortcut comes here. Either way it clicks at once and leaves the
+    // focus where it is.
     if (event->type() == QEvent::Shortcut) {
         if (isEnabled())
             click();

@@ -35,6 +35,20 @@ bool TEdit::event(QEvent* event)
     return handled;
 }
 
+QRect TEdit::characterRect(int offset) const
+{
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size())
+        return {};
+    // The caret's place tells how far the text is scrolled.
+    const QFontMetrics metrics(font());
+    const QRect caret = cursorRect();
+    const int caretX = caret.left() + caret.width() / 2;
+    const int left = caretX + metrics.horizontalAdvance(shown.left(offset))
+        - metrics.horizontalAdvance(shown.left(cursorPosition()));
+    return QRect(left, caret.top(), metrics.horizontalAdvance(shown.at(offset)), caret.height());
+}
+
 void TEdit::fitHeightToFont()
 {
     // The font's line height and eight one-pixel borders: 21 at the design font.

@@ -23,6 +23,10 @@ public:
     bool showHint() const { return showHint_; }
     void setShowHint(bool show) { showHint_ = show; }
 
+    // Where the character at `offset` is drawn, in the box's own
+    // coordinates (for screen readers); null past the end of the text.
+    QRect characterRect(int offset) const;
+
 protected:
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -38,6 +38,7 @@ Qt::WindowFlags windowFlagsFor(const QStringList& borderIcons)
 TForm::TForm(QWidget* parent)
     : QScrollArea(parent)
     , client_(new FormClient)
+    , notice_(new ScreenReaderNotice(this))
 {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
@@ -69,6 +70,11 @@ void TForm::showDesigned()
 {
     move(client()->left(), client()->top());
     show();
+}
+
+void TForm::announce(const QString& text)
+{
+    notice_->announce(text);
 }
 
 std::function<void()> TForm::handlerNamed(const QString& name) const
@@ -164,21 +170,29 @@ bool TForm::event(QEvent* event)
     return QScrollArea::event(event);
 }
 
-bool TForm::altKeyPressed(const QKeyEvent& event)
+namespace {
+
+// A key that types text while Alt is held (AltGr is not Alt: X11 reports it
+// as the group switch, and its letters type).
+bool isAltText(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers held = event.modifiers();
+    return held.testFlag(Qt::AltModifier) && !(held & (Qt::ControlModifier | Qt::MetaModifier))
+        && !event.text().isEmpty();
+}
+
+} // namespace
+
+void TForm::altKeyPressed(const QKeyEvent& event)
 {
     // While Alt is held a key types nothing; a button's access key, in
-    // either case, clicks it. AltGr is not Alt: its letters still type.
-    const Qt::KeyboardModifiers held = event.modifiers();
-    if (!held.testFlag(Qt::AltModifier) || (held & (Qt::ControlModifier | Qt::MetaModifier))
-        || event.text().isEmpty())
-        return false;
+    // either case, clicks it.
     for (QWidget* component : componentsOf(client()))
         if (auto* button = qobject_cast<TBitBtn*>(component);
             button != nullptr && button->isEnabled() && button->hasAccessKey(event.text())) {
             button->click();
-            break;
+            return;
         }
-    return true;
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event)
@@ -188,9 +202,20 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == client_)
         return QScrollArea::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::KeyPress:
-        if (altKeyPressed(*static_cast<QKeyEvent*>(event)))
+    case QEvent::ShortcutOverride:
+        // Taken as a key press rather than as the toolkit's shortcut, which
+        // would run ahead of the keys typed before it while a screen reader
+        // still holds them.
+        if (isAltText(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
             return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (isAltText(*static_cast<QKeyEvent*>(event))) {
+            altKeyPressed(*static_cast<QKeyEvent*>(event));
+            return true;
+        }
         break;
     case QEvent::Move:
     case QEvent::Resize:

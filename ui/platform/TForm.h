@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FormClient.h"
+#include "platform/ScreenReaderNotice.h"
 
 #include <QScrollArea>
 
@@ -26,6 +27,9 @@ public:
     FormClient* client() const { return client_; }
     // Shows the window at its designed place.
     void showDesigned();
+    // Tells a screen reader the text unprompted, moving no focus and
+    // changing nothing on the screen.
+    void announce(const QString& text);
 
 protected:
     template <class Form> void publish(const std::string& name, void (Form::*handler)())
@@ -46,9 +50,10 @@ private:
     void bindEvents();
     void updateExtent();
     void fitOuterSize();
-    bool altKeyPressed(const QKeyEvent& event);
+    void altKeyPressed(const QKeyEvent& event);
 
     FormClient* client_;
+    ScreenReaderNotice* notice_;
     std::map<std::string, std::function<void()>> handlers_;
     QSize outerSize_;
     bool outerSizeFitted_ = false;

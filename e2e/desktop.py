@@ -1,0 +1,136 @@
+"""The real program on a virtual desktop, as the end-to-end suites meet it:
+started, typed into and clicked with xdotool, and read through the
+accessibility bus.
+"""
+import subprocess
+import time
+
+import pyatspi
+
+TITLE = "Tirelon - Dulcimo 2003 - www.dulcimo.example"
+
+
+def wait_for(what, probe, timeout=30.0):
+    """Polls until probe gives something true; generous, for loaded machines."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise AssertionError("timed out waiting for " + what)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
+
+
+def frame_geometry(window_id):
+    """The window's outer bounds: its client area grown by the frame the window manager reports."""
+    info = subprocess.run(["xwininfo", "-id", window_id], check=True, capture_output=True, text=True).stdout
+    fields = dict(line.strip().split(": ", 1) for line in info.splitlines() if ": " in line)
+    extents = subprocess.run(["xprop", "-id", window_id, "_NET_FRAME_EXTENTS"],
+                             check=True, capture_output=True, text=True).stdout
+    if "=" not in extents:
+        return None
+    left, right, top, bottom = (int(v) for v in extents.split("=", 1)[1].split(","))
+    x, y = int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"])
+    return (x - left, y - top, int(fields["Width"]) + left + right, int(fields["Height"]) + top + bottom)
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def extents(accessible):
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+class Tirelon:
+    """The running program and its window, as the accessibility bus shows them."""
+
+    def __init__(self, program, *arguments, stderr=None):
+        self.process = subprocess.Popen([program, *arguments], stderr=stderr)
+        self.app = wait_for("the program on the accessibility bus", self._find_app)
+        self.window = wait_for("the main window", lambda: self.top_level(TITLE))
+        self.window_id = wait_for("the X window", lambda: self._x_window(TITLE))
+        parts = list(descendants(self.window))
+        self.boxes = [p for p in parts if p.getRole() == pyatspi.ROLE_TEXT]
+        self.button = next(p for p in parts if p.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        labels = [p for p in parts if p.getRole() == pyatspi.ROLE_LABEL]
+        self.labels = {label.name: label for label in labels}
+        # The result field is the label that starts out as "?".
+        self.result = next(label for label in labels if label.name == "?")
+        first = self.boxes[0]
+        wait_for("the focus in the first box",
+                 lambda: self._activate() or first.getState().contains(pyatspi.STATE_FOCUSED))
+
+    def _activate(self):
+        # Asked again while waiting: a busy window manager may drop the first request.
+        subprocess.run(["xdotool", "windowactivate", self.window_id], capture_output=True)
+        return False
+
+    def _find_app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    @staticmethod
+    def _x_window(name):
+        found = subprocess.run(["xdotool", "search", "--name", "^" + name + "$"], capture_output=True, text=True)
+        ids = found.stdout.split()
+        return ids[0] if ids else None
+
+    def top_level(self, name):
+        for window in self.app:
+            if window is not None and window.name == name and window.getState().contains(pyatspi.STATE_SHOWING):
+                return window
+        return None
+
+    def type(self, text):
+        xdotool("type", "--delay", "20", text)
+
+    def key(self, *keys):
+        xdotool("key", "--delay", "30", *keys)
+
+    def click(self, accessible):
+        x, y, width, height = extents(accessible)
+        xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1")
+
+    def enter_sides(self, length, width, height):
+        for box, text in zip(self.boxes, (length, width, height)):
+            self.click(box)
+            self.key("ctrl+a")
+            self.type(text)
+
+    def message(self, caption):
+        box = wait_for("the message box " + caption, lambda: self.top_level(caption))
+        texts = [p.name for p in descendants(box) if p.getRole() == pyatspi.ROLE_LABEL and p.name]
+        return box, texts
+
+    def dismiss(self, caption):
+        self.key("Return")
+        wait_for("the box to close", lambda: self.top_level(caption) is None)
+
+    def close(self):
+        self.key("alt+F4")
+        return self.process.wait(timeout=30)
+
+
+def pixel(x, y):
+    """The screen's colour at a point, as (red, green, blue)."""
+    shown = subprocess.run(["import", "-window", "root", "-crop", "1x1+%d+%d" % (x, y), "-depth", "8", "txt:-"],
+                           check=True, capture_output=True, text=True).stdout
+    colour = shown.splitlines()[-1].split("#", 1)[1][:6]
+    return tuple(int(colour[i:i + 2], 16) for i in (0, 2, 4))

@@ -1,0 +1,204 @@
+// What a screen reader is told of the window: each box whole, with its
+// label and hint, and each result as a notification.
+#include "FormFixture.h"
+#include "TestMain.h"
+#include "ui/Uni.h"
+
+#include "platform/TEdit.h"
+#include "platform/TLabel.h"
+
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QApplication>
+
+namespace {
+
+QAccessibleTextInterface* textOf(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible != nullptr ? accessible->textInterface() : nullptr;
+}
+
+QWidget* notice(const TForm1& form)
+{
+    return form.findChild<QWidget*>(QStringLiteral("screenReaderNotice"));
+}
+
+// Counts the times a widget is shown.
+class ShowCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Show ? 1 : 0;
+        return false;
+    }
+};
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aBoxIsNamedByItsLabelAndDescribedByItsHint();
+    void aBoxReportsOneAttributeRunOverItsWholeText_data();
+    void aBoxReportsOneAttributeRunOverItsWholeText();
+    void aBoxTellsItsCaretSelectionAndCharacters();
+    void aBoxCanBeEditedThroughItsInterface();
+    void eachResultIsANotificationThatComesIntoView_data();
+    void eachResultIsANotificationThatComesIntoView();
+    void aConversionFailureAnnouncesNothing();
+};
+
+void AccessibilityTest::aBoxIsNamedByItsLabelAndDescribedByItsHint()
+{
+    FormFixture fixture;
+    const char* const names[] = {"dłogość", "szerokość", "wysokość"};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(fixture.edit(i + 1));
+        QCOMPARE(box->role(), QAccessible::EditableText);
+        QCOMPARE(box->text(QAccessible::Name), QString::fromUtf8(names[i]));
+        QCOMPARE(box->text(QAccessible::Description), QStringLiteral("TYLKO CYFRY!"));
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("0"));
+        QVERIFY(box->state().editable && box->state().focusable);
+        QVERIFY(box->editableTextInterface() != nullptr);
+    }
+}
+
+void AccessibilityTest::aBoxReportsOneAttributeRunOverItsWholeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("digits") << "100";
+    QTest::newRow("one digit") << "0";
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("Polish letters and spaces") << "  zażółć gęślą jaźń ";
+    QTest::newRow("empty") << "";
+}
+
+void AccessibilityTest::aBoxReportsOneAttributeRunOverItsWholeText()
+{
+    QFETCH(QString, text);
+    FormFixture fixture;
+    fixture.edit(2)->setText(text);
+    QAccessibleTextInterface* box = textOf(fixture.edit(2));
+    const int count = int(text.size());
+    QCOMPARE(box->characterCount(), count);
+    QCOMPARE(box->text(0, count), text);
+    // From anywhere in the text, and at its end, the run is the whole text.
+    for (int offset = 0; offset <= count; ++offset) {
+        int start = -2, end = -2;
+        box->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, count);
+    }
+    int start = 0, end = 0;
+    box->attributes(count + 1, &start, &end);
+    QCOMPARE(start, -1);
+}
+
+void AccessibilityTest::aBoxTellsItsCaretSelectionAndCharacters()
+{
+    FormFixture fixture;
+    platform::TEdit* edit = fixture.edit(1);
+    edit->setText(QStringLiteral("12345"));
+    edit->setSelection(1, 3);
+    QAccessibleTextInterface* box = textOf(edit);
+    QCOMPARE(box->selectionCount(), 1);
+    int start = 0, end = 0;
+    box->selection(0, &start, &end);
+    QCOMPARE(start, 1);
+    QCOMPARE(end, 4);
+    QCOMPARE(box->cursorPosition(), edit->cursorPosition());
+
+    edit->setCursorPosition(0);
+    QCOMPARE(box->selectionCount(), 0);
+    const QRect box1 = QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    const QRect first = box->characterRect(0);
+    const QRect second = box->characterRect(1);
+    QVERIFY(box1.contains(first));
+    QCOMPARE(second.left(), first.right() + 1);
+    QVERIFY(box->characterRect(5).isNull());
+    QCOMPARE(box->offsetAtPoint(second.center()), 1);
+
+    box->setSelection(0, 0, 5);
+    QCOMPARE(edit->selectedText(), QStringLiteral("12345"));
+    box->removeSelection(0);
+    QVERIFY(!edit->hasSelectedText());
+}
+
+void AccessibilityTest::aBoxCanBeEditedThroughItsInterface()
+{
+    FormFixture fixture;
+    platform::TEdit* edit = fixture.edit(3);
+    edit->setText(QStringLiteral("100"));
+    QAccessibleEditableTextInterface* box
+        = QAccessible::queryAccessibleInterface(edit)->editableTextInterface();
+    box->insertText(3, QStringLiteral("0"));
+    QCOMPARE(edit->text(), QStringLiteral("1000"));
+    box->deleteText(0, 1);
+    QCOMPARE(edit->text(), QStringLiteral("000"));
+    box->replaceText(0, 3, QStringLiteral("ąę"));
+    QCOMPARE(edit->text(), QStringLiteral("ąę"));
+    box->replaceText(5, 9, QStringLiteral("x")); // past the end: added at the end
+    QCOMPARE(edit->text(), QStringLiteral("ąęx"));
+}
+
+void AccessibilityTest::eachResultIsANotificationThatComesIntoView_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("announced");
+    QTest::newRow("a volume") << "100"
+                              << "200";
+    QTest::newRow("the error mark, after the zero box") << "0"
+                                                        << " BŁĄD!";
+}
+
+void AccessibilityTest::eachResultIsANotificationThatComesIntoView()
+{
+    QFETCH(QString, length);
+    QFETCH(QString, announced);
+    FormFixture fixture;
+    QWidget* notification = notice(fixture.form());
+    QVERIFY(notification != nullptr);
+    QCOMPARE(QAccessible::queryAccessibleInterface(notification)->role(), QAccessible::Notification);
+    QCOMPARE(notification->size(), QSize(0, 0));
+    QCOMPARE(notification->focusPolicy(), Qt::NoFocus);
+
+    // A screen reader speaks a notification as it comes into view: once a calculation.
+    ShowCounter shows;
+    notification->installEventFilter(&shows);
+    fixture.type(length, QStringLiteral("50"), QStringLiteral("40"));
+    QWidget* focused = QApplication::focusWidget();
+    if (length == QLatin1String("0"))
+        FormFixture::whileMessageIsOpen([&] { fixture.button()->click(); },
+            [&](QMessageBox&) {
+                QCOMPARE(shows.count, 0); // nothing is said until the box is dismissed
+            });
+    else
+        fixture.button()->click();
+    QCOMPARE(notification->accessibleName(), announced);
+    QCOMPARE(fixture.result(), announced);
+    QCOMPARE(shows.count, 1);
+    QVERIFY(notification->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+}
+
+void AccessibilityTest::aConversionFailureAnnouncesNothing()
+{
+    FormFixture fixture;
+    fixture.type(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10"));
+    fixture.button()->click();
+    QWidget* notification = notice(fixture.form());
+    QCOMPARE(notification->accessibleName(), QStringLiteral("1"));
+    fixture.type(QStringLiteral("abc"), QStringLiteral("10"), QStringLiteral("10"));
+    notification->hide();
+    FormFixture::whileMessageIsOpen([&] { fixture.button()->click(); }, [](QMessageBox&) {});
+    QVERIFY(!notification->isVisible());
+    QCOMPARE(notification->accessibleName(), QStringLiteral("1"));
+}
+
+TIRELON_TEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
