@@ -17,6 +17,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
@@ -105,6 +106,16 @@ std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, const QString& t
     const int lines = qMax(1, screen.height() / messageShareOfScreenHeight / metrics.lineSpacing());
     box->setText(fittedMessage(text, metrics, width, lines));
     return box;
+}
+
+// Gives the keyboard back to the window that had it before a box opened,
+// the moment the box goes, rather than whenever the window manager or
+// compositor gets round to it: the keys typed straight after dismissing a
+// box are that window's.
+void reactivate(const QPointer<QWidget>& window)
+{
+    if (window != nullptr && window->isVisible())
+        window->activateWindow();
 }
 
 // The program takes no command-line arguments. Qt would read its own
@@ -201,19 +212,24 @@ void TApplication::showError(const std::exception_ptr& error)
     const std::optional<QString> message = messageOf(error);
     if (!message)
         return;
+    const QPointer<QWidget> previous = activeWindow();
     auto box = messageBox(QMessageBox::Critical, errorText(*message), title_);
     box->setWindowModality(Qt::ApplicationModal);
     box->exec();
+    reactivate(previous);
 }
 
 void TApplication::showMessage(const QString& text, const QString& caption)
 {
+    const QPointer<QWidget> previous = activeWindow();
     auto box = messageBox(QMessageBox::NoIcon, text, caption);
     box->setWindowModality(Qt::NonModal);
     QEventLoop untilDismissed;
     connect(box.get(), &QDialog::finished, &untilDismissed, &QEventLoop::quit);
     box->show();
     untilDismissed.exec();
+    box->hide();
+    reactivate(previous);
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/TApplication.h"
 #include "platform/TBitBtn.h"
 #include "platform/TLabel.h"
+#include "platform/WindowManagerFrame.h"
 
 #include <QKeyEvent>
 #include <QScreen>
@@ -68,8 +69,21 @@ void TForm::loadForm()
 
 void TForm::showDesigned()
 {
-    move(client()->left(), client()->top());
+    // Sized to the frame before it shows, where the window manager tells
+    // the frame's sides: a change once the window is mapped would race the
+    // window manager's placing of it.
+    frame_ = WindowManagerFrame::extentsBeforeShowing(*this);
+    if (frame_)
+        setGeometry(
+            QRect(designedPlace() + QPoint(frame_->left(), frame_->top()), outerSize_.shrunkBy(*frame_)));
+    else
+        move(designedPlace());
     show();
+}
+
+QPoint TForm::designedPlace() const
+{
+    return {client()->left(), client()->top()};
 }
 
 void TForm::announce(const QString& text)
@@ -144,15 +158,31 @@ void TForm::updateExtent()
     client()->setMinimumSize(extent);
 }
 
-void TForm::fitOuterSize()
+void TForm::settleFrame()
 {
-    if (outerSizeFitted_ || windowHandle() == nullptr)
+    if (windowHandle() == nullptr || !isVisible())
         return;
-    const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull())
+    if (!frame_) {
+        // Told only once the window is mapped.
+        const QMargins sides = windowHandle()->frameMargins();
+        if (sides.isNull())
+            return;
+        frame_ = sides;
+        // One request of the window manager for place and size together: a
+        // resize of our own would rewrite the size hints with wherever the
+        // window is while the window manager is still placing it.
+        if (!WindowManagerFrame::moveFrameTo(*this, designedPlace(), outerSize_.shrunkBy(sides)))
+            resize(outerSize_.shrunkBy(sides));
         return;
-    outerSizeFitted_ = true;
-    resize(outerSize_.shrunkBy(frame));
+    }
+    // A window manager that keeps windows within the screen has moved it by
+    // the time it activates it: it is put back, once.
+    if (!placeChecked_ && isActiveWindow()) {
+        placeChecked_ = true;
+        const QPoint frameCorner = geometry().topLeft() - QPoint(frame_->left(), frame_->top());
+        if (frameCorner != designedPlace())
+            WindowManagerFrame::moveFrameTo(*this, designedPlace());
+    }
 }
 
 bool TForm::event(QEvent* event)
@@ -162,7 +192,7 @@ bool TForm::event(QEvent* event)
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::WindowActivate:
-        fitOuterSize();
+        settleFrame();
         break;
     default:
         break;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -49,14 +50,16 @@ private:
     void scaleForDensity();
     void bindEvents();
     void updateExtent();
-    void fitOuterSize();
+    QPoint designedPlace() const;
+    void settleFrame();
     void altKeyPressed(const QKeyEvent& event);
 
     FormClient* client_;
     ScreenReaderNotice* notice_;
     std::map<std::string, std::function<void()>> handlers_;
     QSize outerSize_;
-    bool outerSizeFitted_ = false;
+    std::optional<QMargins> frame_; // the window manager's frame, once known
+    bool placeChecked_ = false;
 };
 
 } // namespace platform

@@ -1,0 +1,76 @@
+"""End-to-end: the window under a window manager people use, launch after
+launch, since a window manager's placing can race the program's start.
+
+Run inside scripts/x-session --wm NAME --a11y [--screen WxH]; usage:
+    test_window_managers.py PROGRAM LAUNCHES [--keeps-on-screen]
+
+--keeps-on-screen: the window manager refuses every client's request to put
+a window past the screen's edge; the frame is then expected at the right edge.
+"""
+import subprocess
+import sys
+import unittest
+
+from desktop import Tirelon, frame_geometry, text_of, wait_for, xdotool
+
+PROGRAM = None
+LAUNCHES = 5
+KEEPS_ON_SCREEN = False
+
+
+def screen_width():
+    shown = subprocess.run(["xdpyinfo"], check=True, capture_output=True, text=True).stdout
+    return int(shown.split("dimensions:", 1)[1].split("x", 1)[0])
+
+
+class WindowManager(unittest.TestCase):
+    def launch(self):
+        program = Tirelon(PROGRAM)
+        self.addCleanup(lambda: program.process.poll() is None and program.process.kill())
+        return program
+
+    def type_straight_after(self, program, caption, box, typed):
+        """Dismisses the message box and types at once: no key may be lost."""
+        program.message(caption)
+        program.key("Return")
+        program.type(typed)
+        wait_for("%r typed after the box %s" % (typed, caption), lambda: text_of(box).endswith(typed), timeout=10)
+
+    def test_every_launch_opens_at_its_place_and_works_from_the_keyboard(self):
+        for launch in range(1, LAUNCHES + 1):
+            with self.subTest(launch=launch):
+                program = self.launch()
+                # The designed frame, whatever the screen: on a narrow one it reaches past the right edge.
+                designed = (566, 118, 424, 318)
+                expected = (min(566, screen_width() - 424), 118, 424, 318) if KEEPS_ON_SCREEN else designed
+                try:
+                    wait_for("the frame at %s" % (expected,),
+                             lambda: frame_geometry(program.window_id) == expected, timeout=10)
+                except AssertionError:
+                    self.fail("the frame is at %s" % (frame_geometry(program.window_id),))
+                if KEEPS_ON_SCREEN and expected != designed:
+                    # Any client's request is refused alike: here a plain move, from outside the program.
+                    xdotool("windowmove", program.window_id, "567", "155")
+                    self.assertEqual(frame_geometry(program.window_id), expected)
+                first = program.boxes[0]
+                self.assertEqual(text_of(first), "0")
+
+                # Untouched boxes give the zero message; then the keys typed go to the box.
+                program.key("alt+o")
+                self.type_straight_after(program, "BŁĄD!!", first, "12")
+                wait_for("the error mark", lambda: program.result.name == " BŁĄD!")
+
+                # Letters give the conversion message; again nothing typed after it is lost.
+                program.key("ctrl+a")
+                program.type("x")
+                program.key("alt+o")
+                self.type_straight_after(program, "Tirelon", first, "34")
+                self.assertEqual(text_of(first), "x34")
+
+                self.assertEqual(program.close(), 0)
+
+
+if __name__ == "__main__":
+    PROGRAM, LAUNCHES = sys.argv[1], int(sys.argv[2])
+    KEEPS_ON_SCREEN = "--keeps-on-screen" in sys.argv[3:]
+    unittest.main(argv=[sys.argv[0], "-v"])
