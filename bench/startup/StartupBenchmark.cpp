@@ -2,7 +2,7 @@
 // the process: time to the first painted frame and peak memory, in
 // interleaved pairs so that the machine's drift touches both alike.
 //
-//   StartupBenchmark RUNS PROGRAM BARE_WINDOW   (on an X display without a window manager)
+//   StartupBenchmark RUNS PROGRAM BARE_WINDOW   (on a private X display)
 #include "FirstFrameObserver.h"
 
 #include <algorithm>
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
         FirstFrameObserver observer;
         observer.measure(argv[2]); // warm the file cache for both
         observer.measure(argv[3]);
-        Series frame, memory;
+        Series frame, last, memory;
         for (int run = 0; run < runs; ++run) {
             // Alternate which goes first, so neither always runs warmer.
             const bool programFirst = run % 2 == 0;
@@ -53,11 +53,14 @@ int main(int argc, char** argv)
             const auto& program = programFirst ? one : other;
             const auto& bare = programFirst ? other : one;
             frame.add(program.firstFrame.count(), bare.firstFrame.count());
+            last.add(program.lastFrame.count(), bare.lastFrame.count());
             memory.add(double(program.peakKilobytes), double(bare.peakKilobytes));
         }
         std::printf("%d interleaved pairs\n", runs);
         std::printf("first frame  program %7.1f ms   bare %7.1f ms   paired ratio %.3f\n",
             median(frame.program), median(frame.bare), median(frame.ratio));
+        std::printf("last frame   program %7.1f ms   bare %7.1f ms   paired ratio %.3f\n",
+            median(last.program), median(last.bare), median(last.ratio));
         std::printf("peak memory  program %7.1f MiB  bare %7.1f MiB  paired ratio %.3f\n",
             median(memory.program) / 1024, median(memory.bare) / 1024, median(memory.ratio));
     } catch (const std::exception& error) {
