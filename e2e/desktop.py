@@ -59,8 +59,8 @@ def text_of(accessible):
 class Tirelon:
     """The running program and its window, as the accessibility bus shows them."""
 
-    def __init__(self, program, *arguments, stderr=None):
-        self.process = subprocess.Popen([program, *arguments], stderr=stderr)
+    def __init__(self, program, *arguments, stderr=None, environment=None):
+        self.process = subprocess.Popen([program, *arguments], stderr=stderr, env=environment)
         self.app = wait_for("the program on the accessibility bus", self._find_app)
         self.window = wait_for("the main window", lambda: self.top_level(TITLE))
         self.window_id = wait_for("the X window", lambda: self._x_window(TITLE))

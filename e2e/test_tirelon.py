@@ -41,6 +41,22 @@ class Arguments(unittest.TestCase):
                 program.process.kill()
 
 
+class Launcher(unittest.TestCase):
+    def test_started_with_a_launchers_startup_id(self):
+        # The toolkit takes the id out of the environment as it starts; the
+        # program then starts without its warm-ups, and otherwise the same.
+        program = Tirelon(PROGRAM, environment=dict(os.environ, DESKTOP_STARTUP_ID="launcher-1_TIME2"))
+        try:
+            wait_for("the frame at its designed place and size",
+                     lambda: frame_geometry(program.window_id) == (566, 118, 424, 318))
+            self.assertEqual(program.window.name, TITLE)
+            self.assertEqual(text_of(program.boxes[0]), "0")
+            self.assertEqual(program.close(), 0)
+        finally:
+            if program.process.poll() is None:
+                program.process.kill()
+
+
 class EndToEnd(unittest.TestCase):
     def setUp(self):
         self.program = Tirelon(PROGRAM)

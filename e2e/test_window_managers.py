@@ -11,6 +11,8 @@ import subprocess
 import sys
 import unittest
 
+import pyatspi
+
 from desktop import Tirelon, frame_geometry, text_of, wait_for, xdotool
 
 PROGRAM = None
@@ -24,14 +26,11 @@ def screen_width():
 
 
 class WindowManager(unittest.TestCase):
-    def launch(self):
-        program = Tirelon(PROGRAM)
-        self.addCleanup(lambda: program.process.poll() is None and program.process.kill())
-        return program
-
     def type_straight_after(self, program, caption, box, typed):
-        """Dismisses the message box and types at once: no key may be lost."""
-        program.message(caption)
+        """Dismisses the message box once it has the keyboard, as a person
+        would who sees it, and types at once: no key may be lost."""
+        window, _ = program.message(caption)
+        wait_for("the box " + caption + " active", lambda: window.getState().contains(pyatspi.STATE_ACTIVE))
         program.key("Return")
         program.type(typed)
         wait_for("%r typed after the box %s" % (typed, caption), lambda: text_of(box).endswith(typed), timeout=10)
@@ -39,35 +38,43 @@ class WindowManager(unittest.TestCase):
     def test_every_launch_opens_at_its_place_and_works_from_the_keyboard(self):
         for launch in range(1, LAUNCHES + 1):
             with self.subTest(launch=launch):
-                program = self.launch()
-                # The designed frame, whatever the screen: on a narrow one it reaches past the right edge.
-                designed = (566, 118, 424, 318)
-                expected = (min(566, screen_width() - 424), 118, 424, 318) if KEEPS_ON_SCREEN else designed
+                program = Tirelon(PROGRAM)
                 try:
-                    wait_for("the frame at %s" % (expected,),
-                             lambda: frame_geometry(program.window_id) == expected, timeout=10)
-                except AssertionError:
-                    self.fail("the frame is at %s" % (frame_geometry(program.window_id),))
-                if KEEPS_ON_SCREEN and expected != designed:
-                    # Any client's request is refused alike: here a plain move, from outside the program.
-                    xdotool("windowmove", program.window_id, "567", "155")
-                    self.assertEqual(frame_geometry(program.window_id), expected)
-                first = program.boxes[0]
-                self.assertEqual(text_of(first), "0")
+                    self.check_a_launch(program)
+                finally:
+                    if program.process.poll() is None:  # a failed launch must not linger into the next
+                        program.process.kill()
+                        program.process.wait()
 
-                # Untouched boxes give the zero message; then the keys typed go to the box.
-                program.key("alt+o")
-                self.type_straight_after(program, "BŁĄD!!", first, "12")
-                wait_for("the error mark", lambda: program.result.name == " BŁĄD!")
+    def check_a_launch(self, program):
+        # The designed frame, whatever the screen: on a narrow one it reaches past the right edge.
+        designed = (566, 118, 424, 318)
+        expected = (min(566, screen_width() - 424), 118, 424, 318) if KEEPS_ON_SCREEN else designed
+        try:
+            wait_for("the frame at %s" % (expected,),
+                     lambda: frame_geometry(program.window_id) == expected, timeout=10)
+        except AssertionError:
+            self.fail("the frame is at %s" % (frame_geometry(program.window_id),))
+        if KEEPS_ON_SCREEN and expected != designed:
+            # Any client's request is refused alike: here a plain move, from outside the program.
+            xdotool("windowmove", program.window_id, "567", "155")
+            self.assertEqual(frame_geometry(program.window_id), expected)
+        first = program.boxes[0]
+        self.assertEqual(text_of(first), "0")
 
-                # Letters give the conversion message; again nothing typed after it is lost.
-                program.key("ctrl+a")
-                program.type("x")
-                program.key("alt+o")
-                self.type_straight_after(program, "Tirelon", first, "34")
-                self.assertEqual(text_of(first), "x34")
+        # Untouched boxes give the zero message; then the keys typed go to the box.
+        program.key("alt+o")
+        self.type_straight_after(program, "BŁĄD!!", first, "12")
+        wait_for("the error mark", lambda: program.result.name == " BŁĄD!")
 
-                self.assertEqual(program.close(), 0)
+        # Letters give the conversion message; again nothing typed after it is lost.
+        program.key("ctrl+a")
+        program.type("x")
+        program.key("alt+o")
+        self.type_straight_after(program, "Tirelon", first, "34")
+        self.assertEqual(text_of(first), "x34")
+
+        self.assertEqual(program.close(), 0)
 
 
 if __name__ == "__main__":

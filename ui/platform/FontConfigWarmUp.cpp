@@ -44,6 +44,7 @@ FontConfigWarmUp::FontConfigWarmUp()
             FcInit();
             uselocale(LC_GLOBAL_LOCALE);
         });
+        started_ = true;
     } catch (const std::system_error&) {
         // No thread to be had: the toolkit reads the configuration itself.
     }

@@ -15,12 +15,16 @@ public:
     FontConfigWarmUp(const FontConfigWarmUp&) = delete;
     FontConfigWarmUp& operator=(const FontConfigWarmUp&) = delete;
 
+    // Whether the second thread was started; with a launcher's startup id
+    // set, or no thread to be had, it is not.
+    bool started() const { return started_; }
     // Returns once the configuration is read.
     void wait();
 
 private:
     locale_t cLocale_ = nullptr;
     std::thread reader_;
+    bool started_ = false;
 };
 
 } // namespace platform

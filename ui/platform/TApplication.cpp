@@ -10,6 +10,7 @@
 #include "platform/FormScaling.h"
 #include "platform/MessageFitting.h"
 #include "platform/ScreenReaderNotice.h"
+#include "platform/SessionBusWarmUp.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
 
@@ -130,15 +131,17 @@ char* toolkitArguments[] = {nullptr, nullptr};
 std::unique_ptr<TApplication> TApplication::create(char* programName)
 {
     // The form lays itself out in device pixels, so Qt's own high-density
-    // scaling stays off. The environment is changed before the font
-    // configuration thread starts, since reading it beside a change is a race.
+    // scaling stays off. The environment is changed before the warm-up
+    // threads start, since reading it beside a change is a race.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qInstallMessageHandler(startupMessageHandler);
+    SessionBusWarmUp sessionBus;
     FontConfigWarmUp fontConfig;
     toolkitArguments[0] = programName;
     toolkitArgumentCount = programName != nullptr ? 1 : 0; // started with no name at all
     std::unique_ptr<TApplication> application(new TApplication(toolkitArgumentCount, toolkitArguments));
     fontConfig.wait();
+    sessionBus.wait();
     // Fonts are added once the configuration is read, and the interface
     // font can name the classic face only once it is added. Message boxes
     // use it, and forms in it load no second font.

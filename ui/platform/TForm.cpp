@@ -58,6 +58,8 @@ TForm::TForm(QWidget* parent)
 void TForm::loadForm()
 {
     applyWindowProperties();
+    // Asked now, so that the window manager answers while the form is built.
+    frameAsked_ = WindowManagerFrame::askForExtents(*this);
     scaleForDensity();
     for (QWidget* component : componentsOf(client()))
         component->installEventFilter(this);
@@ -72,7 +74,8 @@ void TForm::showDesigned()
     // Sized to the frame before it shows, where the window manager tells
     // the frame's sides: a change once the window is mapped would race the
     // window manager's placing of it.
-    frame_ = WindowManagerFrame::extentsBeforeShowing(*this);
+    if (frameAsked_)
+        frame_ = WindowManagerFrame::answeredExtents(*this);
     if (frame_)
         setGeometry(
             QRect(designedPlace() + QPoint(frame_->left(), frame_->top()), outerSize_.shrunkBy(*frame_)));

@@ -58,6 +58,7 @@ private:
     ScreenReaderNotice* notice_;
     std::map<std::string, std::function<void()>> handlers_;
     QSize outerSize_;
+    bool frameAsked_ = false;
     std::optional<QMargins> frame_; // the window manager's frame, once known
     bool placeChecked_ = false;
 };

@@ -83,14 +83,23 @@ void sendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_
 
 } // namespace
 
-std::optional<QMargins> WindowManagerFrame::extentsBeforeShowing(QWidget& window)
+bool WindowManagerFrame::askForExtents(QWidget& window)
 {
     xcb_connection_t* connection = x11Connection();
     if (connection == nullptr || !windowManagerRuns(connection))
+        return false;
+    sendToWindowManager(connection, static_cast<xcb_window_t>(window.winId()),
+        atom(connection, "_NET_REQUEST_FRAME_EXTENTS"), {});
+    return true;
+}
+
+std::optional<QMargins> WindowManagerFrame::answeredExtents(const QWidget& window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr)
         return std::nullopt;
     const auto native = static_cast<xcb_window_t>(window.winId());
     const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
-    sendToWindowManager(connection, native, atom(connection, "_NET_REQUEST_FRAME_EXTENTS"), {});
     const auto deadline = std::chrono::steady_clock::now() + answerTime;
     do {
         if (const auto sides = reportedExtents(connection, native, extents))

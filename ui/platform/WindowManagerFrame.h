@@ -15,10 +15,13 @@ namespace platform {
 // manager.
 class WindowManagerFrame {
 public:
-    // The frame's sides, asked of the window manager before the window is
-    // first shown (its native window is made if need be), or nothing when
-    // it does not answer in time.
-    static std::optional<QMargins> extentsBeforeShowing(QWidget& window);
+    // Asks the window manager for the frame's sides before the window is
+    // first shown, making its native window; false when there is no window
+    // manager to ask. The answer comes while the window is being built.
+    static bool askForExtents(QWidget& window);
+    // The frame's sides once the window manager has answered, waiting for
+    // the answer if need be; nothing when it does not answer in time.
+    static std::optional<QMargins> answeredExtents(const QWidget& window);
 
     // Asks the window manager to put the frame's top-left corner at
     // `place` and, when `clientSize` is valid, to size the window inside it

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <thread>
+
+namespace platform {
+
+// Connects to the session bus on a second thread while the toolkit starts,
+// so that its accessibility bridge, which connects on the main thread
+// while the application object is made, finds the connection made (or
+// known to fail: with no session bus, the attempt to start one takes
+// longest). Made before the application object, waited for after it.
+class SessionBusWarmUp {
+public:
+    SessionBusWarmUp();
+    ~SessionBusWarmUp();
+    SessionBusWarmUp(const SessionBusWarmUp&) = delete;
+    SessionBusWarmUp& operator=(const SessionBusWarmUp&) = delete;
+
+    // Whether the second thread was started; with a launcher's startup id
+    // set, or no thread to be had, it is not.
+    bool started() const { return started_; }
+    void wait();
+
+private:
+    std::thread connector_;
+    bool started_ = false;
+};
+
+} // namespace platform
