@@ -1,5 +1,7 @@
 #include "platform/ClassicFace.h"
 
+#include "platform/DesignFont.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -54,7 +56,7 @@ std::optional<QFont> ClassicFace::at(int characterHeight)
     const int cell = cellFor(characterHeight);
     for (std::size_t i = 0; i < strikes.size(); ++i)
         if (strikes[i].cellHeight == cell && loaded[i]) {
-            QFont font(QStringLiteral("MS Sans Serif"));
+            QFont font{QLatin1String(interfaceFontFamily)};
             font.setPixelSize(cell);
             return font;
         }
