@@ -33,11 +33,29 @@ xcb_connection_t* x11Connection()
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+// The names this speaks in, asked of the server together, once: each
+// question is a wait for the server while the program starts.
+struct Atoms {
+    xcb_atom_t supportingWmCheck, requestFrameExtents, frameExtents, moveResizeWindow;
+};
+
+const Atoms& atoms(xcb_connection_t* connection)
 {
-    const auto reply = owned(xcb_intern_atom_reply(connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(qstrlen(name)), name), nullptr));
-    return reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    static const Atoms known = [connection] {
+        const char* const names[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_REQUEST_FRAME_EXTENTS",
+            "_NET_FRAME_EXTENTS", "_NET_MOVERESIZE_WINDOW"};
+        std::array<xcb_intern_atom_cookie_t, std::size(names)> asked{};
+        for (std::size_t i = 0; i < asked.size(); ++i)
+            asked[i]
+                = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(qstrlen(names[i])), names[i]);
+        std::array<xcb_atom_t, std::size(names)> found{};
+        for (std::size_t i = 0; i < asked.size(); ++i) {
+            const auto reply = owned(xcb_intern_atom_reply(connection, asked[i], nullptr));
+            found[i] = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        }
+        return Atoms{found[0], found[1], found[2], found[3]};
+    }();
+    return known;
 }
 
 xcb_window_t rootOf(xcb_connection_t* connection)
@@ -48,8 +66,8 @@ xcb_window_t rootOf(xcb_connection_t* connection)
 bool windowManagerRuns(xcb_connection_t* connection)
 {
     const auto reply = owned(xcb_get_property_reply(connection,
-        xcb_get_property(connection, 0, rootOf(connection), atom(connection, "_NET_SUPPORTING_WM_CHECK"),
-            XCB_ATOM_WINDOW, 0, 1),
+        xcb_get_property(
+            connection, 0, rootOf(connection), atoms(connection).supportingWmCheck, XCB_ATOM_WINDOW, 0, 1),
         nullptr));
     return reply != nullptr && xcb_get_property_value_length(reply.get()) == 4;
 }
@@ -88,8 +106,8 @@ bool WindowManagerFrame::askForExtents(QWidget& window)
     xcb_connection_t* connection = x11Connection();
     if (connection == nullptr || !windowManagerRuns(connection))
         return false;
-    sendToWindowManager(connection, static_cast<xcb_window_t>(window.winId()),
-        atom(connection, "_NET_REQUEST_FRAME_EXTENTS"), {});
+    sendToWindowManager(
+        connection, static_cast<xcb_window_t>(window.winId()), atoms(connection).requestFrameExtents, {});
     return true;
 }
 
@@ -99,12 +117,12 @@ std::optional<QMargins> WindowManagerFrame::answeredExtents(const QWidget& windo
     if (connection == nullptr)
         return std::nullopt;
     const auto native = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t extents = atoms(connection).frameExtents;
     const auto deadline = std::chrono::steady_clock::now() + answerTime;
     do {
         if (const auto sides = reportedExtents(connection, native, extents))
             return sides;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;
 }
@@ -121,7 +139,7 @@ bool WindowManagerFrame::moveFrameTo(const QWidget& window, QPoint place, QSize 
     if (clientSize.isValid())
         flags |= setWidth | setHeight;
     sendToWindowManager(connection, static_cast<xcb_window_t>(window.winId()),
-        atom(connection, "_NET_MOVERESIZE_WINDOW"),
+        atoms(connection).moveResizeWindow,
         {flags, std::uint32_t(place.x()), std::uint32_t(place.y()), std::uint32_t(clientSize.width()),
             std::uint32_t(clientSize.height())});
     return true;
