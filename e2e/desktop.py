@@ -75,6 +75,15 @@ class Tirelon:
         wait_for("the focus in the first box",
                  lambda: self._activate() or first.getState().contains(pyatspi.STATE_FOCUSED))
 
+    # As a context: a program the test left running ends with it.
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *failure):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
     def _activate(self):
         # Asked again while waiting: a busy window manager may drop the first request.
         subprocess.run(["xdotool", "windowactivate", self.window_id], capture_output=True)

@@ -25,9 +25,8 @@ class Arguments(unittest.TestCase):
         sheet = os.path.join(OUTPUT, "red.qss")
         with open(sheet, "w") as f:
             f.write("* { background: rgb(255, 0, 0); }")
-        program = Tirelon(PROGRAM, "-qwindowgeometry", "200x150+10+10", "-qwindowtitle", "X", "-reverse",
-                          "-stylesheet", sheet, "-platformpluginpath", OUTPUT)
-        try:
+        with Tirelon(PROGRAM, "-qwindowgeometry", "200x150+10+10", "-qwindowtitle", "X", "-reverse",
+                     "-stylesheet", sheet, "-platformpluginpath", OUTPUT) as program:
             wait_for("the frame at its designed place and size",
                      lambda: frame_geometry(program.window_id) == (566, 118, 424, 318))
             self.assertEqual(program.window.name, TITLE)
@@ -36,25 +35,18 @@ class Arguments(unittest.TestCase):
             x, y, _, _ = extents(program.labels["Akwarium mieści: "])
             self.assertNotEqual(pixel(x - 4, y + 2), (255, 0, 0))
             self.assertEqual(program.close(), 0)
-        finally:
-            if program.process.poll() is None:
-                program.process.kill()
 
 
 class Launcher(unittest.TestCase):
     def test_started_with_a_launchers_startup_id(self):
         # The toolkit takes the id out of the environment as it starts; the
         # program then starts without its warm-ups, and otherwise the same.
-        program = Tirelon(PROGRAM, environment=dict(os.environ, DESKTOP_STARTUP_ID="launcher-1_TIME2"))
-        try:
+        with Tirelon(PROGRAM, environment=dict(os.environ, DESKTOP_STARTUP_ID="launcher-1_TIME2")) as program:
             wait_for("the frame at its designed place and size",
                      lambda: frame_geometry(program.window_id) == (566, 118, 424, 318))
             self.assertEqual(program.window.name, TITLE)
             self.assertEqual(text_of(program.boxes[0]), "0")
             self.assertEqual(program.close(), 0)
-        finally:
-            if program.process.poll() is None:
-                program.process.kill()
 
 
 class EndToEnd(unittest.TestCase):

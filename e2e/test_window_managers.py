@@ -37,14 +37,9 @@ class WindowManager(unittest.TestCase):
 
     def test_every_launch_opens_at_its_place_and_works_from_the_keyboard(self):
         for launch in range(1, LAUNCHES + 1):
-            with self.subTest(launch=launch):
-                program = Tirelon(PROGRAM)
-                try:
-                    self.check_a_launch(program)
-                finally:
-                    if program.process.poll() is None:  # a failed launch must not linger into the next
-                        program.process.kill()
-                        program.process.wait()
+            # A failed launch's program must not linger into the next.
+            with self.subTest(launch=launch), Tirelon(PROGRAM) as program:
+                self.check_a_launch(program)
 
     def check_a_launch(self, program):
         # The designed frame, whatever the screen: on a narrow one it reaches past the right edge.
