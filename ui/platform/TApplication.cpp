@@ -8,6 +8,7 @@
 #include "platform/EditAccessible.h"
 #include "platform/FontConfigWarmUp.h"
 #include "platform/FormScaling.h"
+#include "platform/KeyboardFocus.h"
 #include "platform/MessageFitting.h"
 #include "platform/ScreenReaderNotice.h"
 #include "platform/SessionBusWarmUp.h"
@@ -116,7 +117,7 @@ std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, const QString& t
 void reactivate(const QPointer<QWidget>& window)
 {
     if (window != nullptr && window->isVisible())
-        window->activateWindow();
+        KeyboardFocus::giveTo(*window);
 }
 
 // The program takes no command-line arguments. Qt would read its own
