@@ -46,8 +46,9 @@ class Orca:
         environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                            XDG_DATA_HOME=os.path.join(home, ".local", "share"), LANG="pl_PL.UTF-8",
                            LANGUAGE="pl")
+        self.output = open(os.path.join(folder, "orca-output.txt"), "w")
         self.process = subprocess.Popen(["orca", "--replace", "-u", prefs, "--debug-file", self.debug_file],
-                                        env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                        env=environment, stdout=self.output, stderr=subprocess.STDOUT)
         wait_for("Orca to start", lambda: "ORCA: Startup complete" in self._log(), timeout=60)
 
     def _log(self):
@@ -91,6 +92,7 @@ class Orca:
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
+        self.output.close()
 
 
 def starting_with(lines, prefix):
