@@ -6,9 +6,8 @@ namespace platform {
 
 // Connects to the session bus on a second thread while the toolkit starts,
 // so that its accessibility bridge, which connects on the main thread
-// while the application object is made, finds the connection made (or
-// known to fail: with no session bus, the attempt to start one takes
-// longest). Made before the application object, waited for after it.
+// while the application object is made, finds the connection made. Made
+// before the application object, waited for after it.
 class SessionBusWarmUp {
 public:
     SessionBusWarmUp();
@@ -17,7 +16,7 @@ public:
     SessionBusWarmUp& operator=(const SessionBusWarmUp&) = delete;
 
     // Whether the second thread was started; with a launcher's startup id
-    // set, or no thread to be had, it is not.
+    // set, with no session bus named, or with no thread to be had, it is not.
     bool started() const { return started_; }
     void wait();
 

@@ -1,12 +1,14 @@
 // When the start-up warm-ups run: beside the toolkit's own start, unless a
 // launcher's startup id is set, which the toolkit takes out of the
-// environment while a warm-up would be reading it.
+// environment while a warm-up would be reading it; the session bus one only
+// where a session bus is named, since with none the bus library forks.
 #include "platform/FontConfigWarmUp.h"
 #include "platform/SessionBusWarmUp.h"
 
 #include <QTest>
 
 #include <cstdlib>
+#include <initializer_list>
 
 class WarmUpTest : public QObject {
     Q_OBJECT
@@ -14,12 +16,15 @@ class WarmUpTest : public QObject {
 private slots:
     void init();
     void bothRunBesideTheToolkitsStart();
+    void withNoSessionBusOnlyTheFontsAreRead();
     void neitherRunsWithALaunchersStartupId();
 };
 
 void WarmUpTest::init()
 {
     unsetenv("DESKTOP_STARTUP_ID");
+    // A bus that answers at once that it is not there.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tirelon-test-bus", 1);
 }
 
 void WarmUpTest::bothRunBesideTheToolkitsStart()
@@ -30,6 +35,20 @@ void WarmUpTest::bothRunBesideTheToolkitsStart()
     QVERIFY(fontConfig.started());
     fontConfig.wait();
     sessionBus.wait();
+}
+
+void WarmUpTest::withNoSessionBusOnlyTheFontsAreRead()
+{
+    for (const char* address : std::initializer_list<const char*>{"", nullptr}) {
+        if (address != nullptr)
+            setenv("DBUS_SESSION_BUS_ADDRESS", address, 1);
+        else
+            unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        platform::SessionBusWarmUp sessionBus;
+        platform::FontConfigWarmUp fontConfig;
+        QVERIFY(!sessionBus.started());
+        QVERIFY(fontConfig.started());
+    }
 }
 
 void WarmUpTest::neitherRunsWithALaunchersStartupId()
