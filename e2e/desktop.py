@@ -25,17 +25,23 @@ def xdotool(*args):
     return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
 
 
+def client_geometry(window_id, environment=None):
+    """The window's client area on the screen, from xwininfo: x, y, width, height."""
+    info = subprocess.run(["xwininfo", "-id", window_id], env=environment,
+                          check=True, capture_output=True, text=True).stdout
+    fields = dict(line.strip().split(": ", 1) for line in info.splitlines() if ": " in line)
+    return tuple(int(fields[name]) for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+
 def frame_geometry(window_id):
     """The window's outer bounds: its client area grown by the frame the window manager reports."""
-    info = subprocess.run(["xwininfo", "-id", window_id], check=True, capture_output=True, text=True).stdout
-    fields = dict(line.strip().split(": ", 1) for line in info.splitlines() if ": " in line)
     extents = subprocess.run(["xprop", "-id", window_id, "_NET_FRAME_EXTENTS"],
                              check=True, capture_output=True, text=True).stdout
     if "=" not in extents:
         return None
     left, right, top, bottom = (int(v) for v in extents.split("=", 1)[1].split(","))
-    x, y = int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"])
-    return (x - left, y - top, int(fields["Width"]) + left + right, int(fields["Height"]) + top + bottom)
+    x, y, width, height = client_geometry(window_id)
+    return (x - left, y - top, width + left + right, height + top + bottom)
 
 
 def descendants(accessible):
@@ -51,6 +57,22 @@ def extents(accessible):
     return box.x, box.y, box.width, box.height
 
 
+def app_of(process):
+    """The running process's application on the accessibility bus, once it is there."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == process.pid:
+            return app
+    return None
+
+
+def top_level_of(app, name):
+    """The application's shown top-level window of that name, if any."""
+    for window in app:
+        if window is not None and window.name == name and window.getState().contains(pyatspi.STATE_SHOWING):
+            return window
+    return None
+
+
 def text_of(accessible):
     text = accessible.queryText()
     return text.getText(0, text.characterCount)
@@ -61,7 +83,7 @@ class Tirelon:
 
     def __init__(self, program, *arguments, stderr=None, environment=None):
         self.process = subprocess.Popen([program, *arguments], stderr=stderr, env=environment)
-        self.app = wait_for("the program on the accessibility bus", self._find_app)
+        self.app = wait_for("the program on the accessibility bus", lambda: app_of(self.process))
         self.window = wait_for("the main window", lambda: self.top_level(TITLE))
         self.window_id = wait_for("the X window", lambda: self._x_window(TITLE))
         parts = list(descendants(self.window))
@@ -89,12 +111,6 @@ class Tirelon:
         subprocess.run(["xdotool", "windowactivate", self.window_id], capture_output=True)
         return False
 
-    def _find_app(self):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
-        return None
-
     @staticmethod
     def _x_window(name):
         found = subprocess.run(["xdotool", "search", "--name", "^" + name + "$"], capture_output=True, text=True)
@@ -102,10 +118,7 @@ class Tirelon:
         return ids[0] if ids else None
 
     def top_level(self, name):
-        for window in self.app:
-            if window is not None and window.name == name and window.getState().contains(pyatspi.STATE_SHOWING):
-                return window
-        return None
+        return top_level_of(self.app, name)
 
     def type(self, text):
         xdotool("type", "--delay", "20", text)

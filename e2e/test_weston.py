@@ -1,0 +1,174 @@
+"""End-to-end on Wayland: the real program in a Weston compositor nested in
+the virtual X display, through Qt's Wayland support and through XWayland.
+Each launch must start, show its whole accessibility tree, take typed keys
+and calculate, and end with status 0 when its frame's close button is
+clicked.
+
+Run inside scripts/x-session --a11y; usage:
+    test_weston.py PROGRAM OUTPUT_DIR
+"""
+import os
+import re
+import subprocess
+import sys
+import unittest
+
+import pyatspi
+
+from desktop import TITLE, app_of, client_geometry, descendants, text_of, top_level_of, wait_for, xdotool
+
+PROGRAM = None
+OUTPUT = None
+OUTPUT_SIZE = (1024, 768)
+
+
+class Weston:
+    """A Weston compositor drawn in a window of the X display, which takes
+    the X display's keyboard and pointer for its own."""
+
+    def __init__(self, name, xwayland=False):
+        self.socket = "tirelon-%d-%s" % (os.getpid(), name)
+        self.log = os.path.join(OUTPUT, name + "-weston.log")
+        command = ["weston", "--backend=x11-backend.so", "--width=%d" % OUTPUT_SIZE[0],
+                   "--height=%d" % OUTPUT_SIZE[1], "--socket=" + self.socket, "--idle-time=0", "--use-pixman"]
+        if xwayland:
+            command.append("--xwayland")
+        with open(self.log, "w") as log:
+            self.process = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT)
+        runtime = os.environ["XDG_RUNTIME_DIR"]
+        wait_for("Weston's socket", lambda: os.path.exists(os.path.join(runtime, self.socket)))
+        self.window_id = wait_for("Weston's window", self._window)
+        self.x_display = wait_for("XWayland's display", self._x_display) if xwayland else None
+        # Keys go to the X window under the pointer, so the pointer rests on the output.
+        xdotool("mousemove", "--window", self.window_id, "5", str(OUTPUT_SIZE[1] - 5))
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *failure):
+        self.process.terminate()
+        self.process.wait()
+
+    @staticmethod
+    def _window():
+        found = subprocess.run(["xdotool", "search", "--class", "Weston Compositor"], capture_output=True, text=True)
+        ids = found.stdout.split()
+        return ids[0] if ids else None
+
+    def _x_display(self):
+        with open(self.log) as log:
+            listening = re.search(r"xserver listening on display (:\d+)", log.read())
+        return listening.group(1) if listening else None
+
+    def light_area(self):
+        """The bounds of the light pixels on the output: the one window on
+        the dark, patterned background (the panel's clock, a short run of
+        light pixels, is not counted)."""
+        shot = subprocess.run(["import", "-window", self.window_id, "-depth", "8", "rgb:-"],
+                              check=True, capture_output=True).stdout
+        width, height = OUTPUT_SIZE
+
+        def light(row, x):
+            return min(row[3 * x:3 * x + 3]) >= 200
+
+        rows = []
+        for y in range(height):
+            row = shot[3 * width * y:3 * width * (y + 1)]
+            columns = [x for x in range(width) if light(row, x)]
+            if len(columns) >= 300:
+                rows.append((y, columns[0], columns[-1]))
+        top, bottom = rows[0][0], rows[-1][0]
+        left, right = min(r[1] for r in rows), max(r[2] for r in rows)
+        return left, top, right - left + 1, bottom - top + 1
+
+    def click(self, x, y):
+        # Weston's X11 backend moves its pointer by the X pointer's steps, so
+        # the two drift apart; a step into each of two opposite corners
+        # pins Weston's pointer to the edge there, and the two agree again.
+        width, height = OUTPUT_SIZE
+        xdotool("mousemove", "--window", self.window_id, "0", "0", "sleep", "0.1",
+                "mousemove", "--window", self.window_id, str(width - 1), str(height - 1), "sleep", "0.1",
+                "mousemove", "--window", self.window_id, str(x), str(y), "sleep", "0.1", "click", "1")
+
+
+class Program:
+    """The program on the compositor, as the accessibility bus shows it."""
+
+    def __init__(self, name, environment):
+        with open(os.path.join(OUTPUT, name + "-program.log"), "w") as log:
+            self.process = subprocess.Popen([PROGRAM], env=environment, stderr=log)
+        app = wait_for("the program on the accessibility bus", lambda: app_of(self.process))
+        self.window = wait_for("the main window", lambda: top_level_of(app, TITLE))
+        parts = list(descendants(self.window))
+        self.boxes = [p for p in parts if p.getRole() == pyatspi.ROLE_TEXT]
+        self.buttons = [p for p in parts if p.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        self.result = next(p for p in parts if p.getRole() == pyatspi.ROLE_LABEL and p.name == "?")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *failure):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+def client_area(x_display):
+    """Where the main window's client area is on XWayland's screen."""
+    environment = dict(os.environ, DISPLAY=x_display)
+    found = subprocess.run(["xdotool", "search", "--name", "^" + TITLE + "$"],
+                           env=environment, check=True, capture_output=True, text=True).stdout.split()
+    return client_geometry(found[0], environment)
+
+
+def native_environment(weston):
+    return dict(os.environ, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=weston.socket)
+
+
+def xwayland_environment(weston):
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", DISPLAY=weston.x_display)
+    environment.pop("WAYLAND_DISPLAY", None)
+    return environment
+
+
+class OnWeston(unittest.TestCase):
+    def check_tree_and_typing(self, program):
+        self.assertEqual([box.name for box in program.boxes], ["dłogość", "szerokość", "wysokość"])
+        self.assertEqual({box.description for box in program.boxes}, {"TYLKO CYFRY!"})
+        self.assertEqual([button.name for button in program.buttons], ["OBLICZ !"])
+        first = program.boxes[0]
+        wait_for("the focus in the first box", lambda: first.getState().contains(pyatspi.STATE_FOCUSED))
+        self.assertEqual(text_of(first), "0")
+        # Typed over the selected "0"; the button is reached with Tab and pressed with Space.
+        xdotool("type", "--delay", "30", "100")
+        xdotool("key", "--delay", "30", "Tab")
+        xdotool("type", "--delay", "30", "50")
+        xdotool("key", "--delay", "30", "Tab")
+        xdotool("type", "--delay", "30", "40")
+        xdotool("key", "--delay", "30", "Tab", "space")
+        wait_for("the volume", lambda: program.result.name == "200", timeout=10)
+        self.assertEqual([text_of(box) for box in program.boxes], ["100", "50", "40"])
+
+    def test_natively_it_works_from_the_keyboard_and_closes_cleanly(self):
+        with Weston("native") as weston, Program("native", native_environment(weston)) as program:
+            self.check_tree_and_typing(program)
+            # The window with the toolkit's own frame, at its designed outer size.
+            left, top, width, height = weston.light_area()
+            self.assertEqual((width, height), (424, 318))
+            # The frame's close button: 18 pixels square, 8 from the right edge, centred in the 30-pixel title bar.
+            weston.click(left + width - 17, top + 15)
+            self.assertEqual(program.process.wait(timeout=30), 0)
+
+    def test_through_xwayland_it_works_from_the_keyboard_and_closes_cleanly(self):
+        with Weston("xwayland", xwayland=True) as weston, Program("xwayland", xwayland_environment(weston)) as program:
+            self.check_tree_and_typing(program)
+            x, y, width, _ = client_area(weston.x_display)
+            # Weston draws its frame's close button in the title bar, above the client's top-right corner.
+            weston.click(x + width - 14, y - 13)
+            self.assertEqual(program.process.wait(timeout=30), 0)
+
+
+if __name__ == "__main__":
+    PROGRAM, OUTPUT = sys.argv[1], sys.argv[2]
+    os.makedirs(OUTPUT, exist_ok=True)
+    unittest.main(argv=[sys.argv[0], "-v"])
