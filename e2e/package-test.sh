@@ -43,7 +43,8 @@ done
   [ -n "$window" ] || stuck "no window within a minute" "$2"
   # The program has the face open from where the package put it.
   grep -q "/usr/share/tirelon/fonts/ms_sans_serif-13.ttf" "/proc/$program/maps" \
-    || grep -q "ms_sans_serif-13.ttf" <(ls -l "/proc/$program/fd")
+    || grep -q "ms_sans_serif-13.ttf" <(ls -l "/proc/$program/fd") \
+    || stuck "the program has not opened the face the package put in /usr/share/tirelon/fonts" "$2"
   timeout 60 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 \
     || stuck "the window was not activated within a minute" "$2"
   for _ in $(seq 600); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
