@@ -78,24 +78,25 @@ def text_of(accessible):
     return text.getText(0, text.characterCount)
 
 
-class Tirelon:
-    """The running program and its window, as the accessibility bus shows them."""
+class Program:
+    """The running program and its main window, as the accessibility bus
+    shows them on whatever display it runs."""
 
     def __init__(self, program, *arguments, stderr=None, environment=None):
         self.process = subprocess.Popen([program, *arguments], stderr=stderr, env=environment)
         self.app = wait_for("the program on the accessibility bus", lambda: app_of(self.process))
         self.window = wait_for("the main window", lambda: self.top_level(TITLE))
-        self.window_id = wait_for("the X window", lambda: self._x_window(TITLE))
         parts = list(descendants(self.window))
         self.boxes = [p for p in parts if p.getRole() == pyatspi.ROLE_TEXT]
-        self.button = next(p for p in parts if p.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        self.buttons = [p for p in parts if p.getRole() == pyatspi.ROLE_PUSH_BUTTON]
         labels = [p for p in parts if p.getRole() == pyatspi.ROLE_LABEL]
         self.labels = {label.name: label for label in labels}
         # The result field is the label that starts out as "?".
         self.result = next(label for label in labels if label.name == "?")
-        first = self.boxes[0]
-        wait_for("the focus in the first box",
-                 lambda: self._activate() or first.getState().contains(pyatspi.STATE_FOCUSED))
+
+    @property
+    def button(self):
+        return self.buttons[0]
 
     # As a context: a program the test left running ends with it.
     def __enter__(self):
@@ -105,6 +106,20 @@ class Tirelon:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+
+    def top_level(self, name):
+        return top_level_of(self.app, name)
+
+
+class Tirelon(Program):
+    """The program on the X display, activated and typed into with xdotool."""
+
+    def __init__(self, program, *arguments, stderr=None, environment=None):
+        super().__init__(program, *arguments, stderr=stderr, environment=environment)
+        self.window_id = wait_for("the X window", lambda: self._x_window(TITLE))
+        first = self.boxes[0]
+        wait_for("the focus in the first box",
+                 lambda: self._activate() or first.getState().contains(pyatspi.STATE_FOCUSED))
 
     def _activate(self):
         # Asked again while waiting: a busy window manager may drop the first request.
@@ -116,9 +131,6 @@ class Tirelon:
         found = subprocess.run(["xdotool", "search", "--name", "^" + name + "$"], capture_output=True, text=True)
         ids = found.stdout.split()
         return ids[0] if ids else None
-
-    def top_level(self, name):
-        return top_level_of(self.app, name)
 
     def type(self, text):
         xdotool("type", "--delay", "20", text)

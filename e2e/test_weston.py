@@ -15,7 +15,7 @@ import unittest
 
 import pyatspi
 
-from desktop import TITLE, app_of, client_geometry, descendants, text_of, top_level_of, wait_for, xdotool
+from desktop import TITLE, Program, client_geometry, text_of, wait_for, xdotool
 
 PROGRAM = None
 OUTPUT = None
@@ -91,26 +91,10 @@ class Weston:
                 "mousemove", "--window", self.window_id, str(x), str(y), "sleep", "0.1", "click", "1")
 
 
-class Program:
-    """The program on the compositor, as the accessibility bus shows it."""
-
-    def __init__(self, name, environment):
-        with open(os.path.join(OUTPUT, name + "-program.log"), "w") as log:
-            self.process = subprocess.Popen([PROGRAM], env=environment, stderr=log)
-        app = wait_for("the program on the accessibility bus", lambda: app_of(self.process))
-        self.window = wait_for("the main window", lambda: top_level_of(app, TITLE))
-        parts = list(descendants(self.window))
-        self.boxes = [p for p in parts if p.getRole() == pyatspi.ROLE_TEXT]
-        self.buttons = [p for p in parts if p.getRole() == pyatspi.ROLE_PUSH_BUTTON]
-        self.result = next(p for p in parts if p.getRole() == pyatspi.ROLE_LABEL and p.name == "?")
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *failure):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
+def started(name, environment):
+    """The program on the compositor, its errors kept in OUTPUT."""
+    with open(os.path.join(OUTPUT, name + "-program.log"), "w") as log:
+        return Program(PROGRAM, stderr=log, environment=environment)
 
 
 def client_area(x_display):
@@ -150,7 +134,7 @@ class OnWeston(unittest.TestCase):
         self.assertEqual([text_of(box) for box in program.boxes], ["100", "50", "40"])
 
     def test_natively_it_works_from_the_keyboard_and_closes_cleanly(self):
-        with Weston("native") as weston, Program("native", native_environment(weston)) as program:
+        with Weston("native") as weston, started("native", native_environment(weston)) as program:
             self.check_tree_and_typing(program)
             # The window with the toolkit's own frame, at its designed outer size.
             left, top, width, height = weston.light_area()
@@ -160,7 +144,7 @@ class OnWeston(unittest.TestCase):
             self.assertEqual(program.process.wait(timeout=30), 0)
 
     def test_through_xwayland_it_works_from_the_keyboard_and_closes_cleanly(self):
-        with Weston("xwayland", xwayland=True) as weston, Program("xwayland", xwayland_environment(weston)) as program:
+        with Weston("xwayland", xwayland=True) as weston, started("xwayland", xwayland_environment(weston)) as program:
             self.check_tree_and_typing(program)
             x, y, width, _ = client_area(weston.x_display)
             # Weston draws its frame's close button in the title bar, above the client's top-right corner.
