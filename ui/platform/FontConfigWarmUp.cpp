@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <system_error>
 
 namespace platform {
 
@@ -37,17 +36,13 @@ FontConfigWarmUp::FontConfigWarmUp()
     cLocale_ = newlocale(LC_ALL_MASK, "C", nullptr);
     if (cLocale_ == nullptr)
         return;
-    try {
-        reader_ = std::thread([locale = cLocale_] {
-            yieldToTheMainThread();
-            uselocale(locale);
-            FcInit();
-            uselocale(LC_GLOBAL_LOCALE);
-        });
-        started_ = true;
-    } catch (const std::system_error&) {
-        // No thread to be had: the toolkit reads the configuration itself.
-    }
+    // With no thread to be had, the toolkit reads the configuration itself.
+    reader_.emplace([locale = cLocale_] {
+        yieldToTheMainThread();
+        uselocale(locale);
+        FcInit();
+        uselocale(LC_GLOBAL_LOCALE);
+    });
 }
 
 FontConfigWarmUp::~FontConfigWarmUp()
@@ -59,8 +54,8 @@ FontConfigWarmUp::~FontConfigWarmUp()
 
 void FontConfigWarmUp::wait()
 {
-    if (reader_.joinable())
-        reader_.join();
+    if (reader_)
+        reader_->wait();
 }
 
 } // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/WarmUpThread.h"
+
 #include <clocale>
-#include <thread>
+#include <optional>
 
 namespace platform {
 
@@ -17,14 +19,13 @@ public:
 
     // Whether the second thread was started; with a launcher's startup id
     // set, or no thread to be had, it is not.
-    bool started() const { return started_; }
+    bool started() const { return reader_ && reader_->started(); }
     // Returns once the configuration is read.
     void wait();
 
 private:
     locale_t cLocale_ = nullptr;
-    std::thread reader_;
-    bool started_ = false;
+    std::optional<WarmUpThread> reader_;
 };
 
 } // namespace platform

@@ -4,7 +4,6 @@
 #include <QThread>
 
 #include <cstdlib>
-#include <system_error>
 
 namespace platform {
 
@@ -20,12 +19,8 @@ SessionBusWarmUp::SessionBusWarmUp()
         return;
     // The toolkit takes the first thread it meets for the main one.
     QThread::currentThread();
-    try {
-        connector_ = std::thread([] { QDBusConnection::sessionBus(); });
-        started_ = true;
-    } catch (const std::system_error&) {
-        // No thread to be had: the bridge connects by itself.
-    }
+    // With no thread to be had, the bridge connects by itself.
+    connector_.emplace([] { QDBusConnection::sessionBus(); });
 }
 
 SessionBusWarmUp::~SessionBusWarmUp()
@@ -35,8 +30,8 @@ SessionBusWarmUp::~SessionBusWarmUp()
 
 void SessionBusWarmUp::wait()
 {
-    if (connector_.joinable())
-        connector_.join();
+    if (connector_)
+        connector_->wait();
 }
 
 } // namespace platform

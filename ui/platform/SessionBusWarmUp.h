@@ -1,6 +1,8 @@
 #pragma once
 
-#include <thread>
+#include "platform/WarmUpThread.h"
+
+#include <optional>
 
 namespace platform {
 
@@ -17,12 +19,11 @@ public:
 
     // Whether the second thread was started; with a launcher's startup id
     // set, with no session bus named, or with no thread to be had, it is not.
-    bool started() const { return started_; }
+    bool started() const { return connector_ && connector_->started(); }
     void wait();
 
 private:
-    std::thread connector_;
-    bool started_ = false;
+    std::optional<WarmUpThread> connector_;
 };
 
 } // namespace platform
