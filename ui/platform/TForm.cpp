@@ -71,9 +71,16 @@ void TForm::loadForm()
 
 void TForm::showDesigned()
 {
-    // Sized to the frame before it shows, where the window manager tells
-    // the frame's sides: a change once the window is mapped would race the
-    // window manager's placing of it.
+    placeWhenShown_ = true;
+    show();
+}
+
+void TForm::placeForMapping()
+{
+    // Sized to the frame where the window manager tells the frame's sides,
+    // as late as the window is still unmapped, so that the answer has come
+    // while the window was polished: a change once the window is mapped
+    // would race the window manager's placing of it.
     if (frameAsked_)
         frame_ = WindowManagerFrame::answeredExtents(*this);
     if (frame_)
@@ -81,7 +88,6 @@ void TForm::showDesigned()
             QRect(designedPlace() + QPoint(frame_->left(), frame_->top()), outerSize_.shrunkBy(*frame_)));
     else
         move(designedPlace());
-    show();
 }
 
 QPoint TForm::designedPlace() const
@@ -191,9 +197,16 @@ void TForm::settleFrame()
 bool TForm::event(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Show:
+        // Sent once the window is polished, just before it is mapped.
+        if (placeWhenShown_) {
+            placeWhenShown_ = false;
+            placeForMapping();
+        }
+        settleFrame();
+        break;
     case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::Show:
     case QEvent::WindowActivate:
         settleFrame();
         break;

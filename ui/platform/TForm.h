@@ -51,6 +51,7 @@ private:
     void bindEvents();
     void updateExtent();
     QPoint designedPlace() const;
+    void placeForMapping();
     void settleFrame();
     void altKeyPressed(const QKeyEvent& event);
 
@@ -59,6 +60,7 @@ private:
     std::map<std::string, std::function<void()>> handlers_;
     QSize outerSize_;
     bool frameAsked_ = false;
+    bool placeWhenShown_ = false;
     std::optional<QMargins> frame_; // the window manager's frame, once known
     bool placeChecked_ = false;
 };
