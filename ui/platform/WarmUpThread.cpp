@@ -47,7 +47,7 @@ WarmUpThread::WarmUpThread(std::function<void()> work)
     started_ = pthread_create(&thread_, &attributes, runWork, start.get()) == 0;
     pthread_attr_destroy(&attributes);
     if (started_)
-        start.release(); // the thread owns it now
+        static_cast<void>(start.release()); // the thread owns it now
 }
 
 WarmUpThread::~WarmUpThread()

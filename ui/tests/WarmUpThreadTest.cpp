@@ -24,8 +24,7 @@ struct Placement {
 void work(std::chrono::milliseconds duration)
 {
     const auto end = std::chrono::steady_clock::now() + duration;
-    while (std::chrono::steady_clock::now() < end) {
-    }
+    while (std::chrono::steady_clock::now() < end) { }
 }
 
 // Runs the work on a warm-up thread started by a new, busy thread, as a
@@ -118,7 +117,8 @@ void WarmUpThreadTest::startsAwayFromTheCallerAndThenUsesAllItsProcessors()
     for (int run = 0; run < 20; ++run) {
         int starter = -1;
         const Placement work = placementOfWork(starter);
-        QVERIFY2(work.processor != starter, qPrintable(QStringLiteral("run %1: both on %2").arg(run).arg(starter)));
+        QVERIFY2(work.processor != starter,
+            qPrintable(QStringLiteral("run %1: both on %2").arg(run).arg(starter)));
         QVERIFY(CPU_EQUAL(&work.allowed, &two));
     }
 }
