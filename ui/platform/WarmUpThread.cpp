@@ -11,7 +11,7 @@ namespace {
 
 struct Start {
     std::function<void()> work;
-    // The processors the thread may use once it runs: the process's own.
+    // The processors the thread may use once it runs: its starter's.
     cpu_set_t allowed;
     bool placed = false;
 };
@@ -20,7 +20,7 @@ void* runWork(void* start)
 {
     const std::unique_ptr<Start> owned(static_cast<Start*>(start));
     // Placed away from the caller to start; from here on the scheduler
-    // chooses among all the process's processors again.
+    // chooses among all its starter's processors again.
     if (owned->placed)
         sched_setaffinity(0, sizeof owned->allowed, &owned->allowed);
     owned->work();
