@@ -1,6 +1,6 @@
 // Where a warm-up thread starts: away from the processor of the thread that
 // starts it, which it would otherwise take turns with, and free to use all
-// the caller's processors once it runs.
+// the starter's processors once it runs.
 #include "platform/WarmUpThread.h"
 
 #include <QTest>
@@ -93,7 +93,7 @@ class WarmUpThreadTest : public QObject {
 
 private slots:
     void theWorkIsDoneOnceWaitReturns();
-    void startsAwayFromTheCallerAndThenUsesAllItsProcessors();
+    void startsAwayFromItsStarterThenUsesAllItsProcessors();
     void withOneProcessorItSharesIt();
 };
 
@@ -108,7 +108,7 @@ void WarmUpThreadTest::theWorkIsDoneOnceWaitReturns()
     QCOMPARE(runs.load(), 1);
 }
 
-void WarmUpThreadTest::startsAwayFromTheCallerAndThenUsesAllItsProcessors()
+void WarmUpThreadTest::startsAwayFromItsStarterThenUsesAllItsProcessors()
 {
     const cpu_set_t two = firstProcessors(2);
     if (CPU_COUNT(&two) == 0)
@@ -116,10 +116,10 @@ void WarmUpThreadTest::startsAwayFromTheCallerAndThenUsesAllItsProcessors()
     const Pinned pinned(two);
     for (int run = 0; run < 20; ++run) {
         int starter = -1;
-        const Placement work = placementOfWork(starter);
-        QVERIFY2(work.processor != starter,
+        const Placement placement = placementOfWork(starter);
+        QVERIFY2(placement.processor != starter,
             qPrintable(QStringLiteral("run %1: both on %2").arg(run).arg(starter)));
-        QVERIFY(CPU_EQUAL(&work.allowed, &two));
+        QVERIFY(CPU_EQUAL(&placement.allowed, &two));
     }
 }
 
@@ -128,9 +128,9 @@ void WarmUpThreadTest::withOneProcessorItSharesIt()
     const cpu_set_t one = firstProcessors(1);
     const Pinned pinned(one);
     int starter = -1;
-    const Placement work = placementOfWork(starter);
-    QCOMPARE(work.processor, starter);
-    QVERIFY(CPU_EQUAL(&work.allowed, &one));
+    const Placement placement = placementOfWork(starter);
+    QCOMPARE(placement.processor, starter);
+    QVERIFY(CPU_EQUAL(&placement.allowed, &one));
 }
 
 QTEST_APPLESS_MAIN(WarmUpThreadTest)
