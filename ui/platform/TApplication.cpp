@@ -14,6 +14,7 @@
 #include "platform/SessionBusWarmUp.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
+#include "platform/X11PluginPreload.h"
 
 #include <QAccessibleWidget>
 #include <QEventLoop>
@@ -136,6 +137,7 @@ std::unique_ptr<TApplication> TApplication::create(char* programName)
     // threads start, since reading it beside a change is a race.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qInstallMessageHandler(startupMessageHandler);
+    X11PluginPreload::load();
     SessionBusWarmUp sessionBus;
     FontConfigWarmUp fontConfig;
     toolkitArguments[0] = programName;
