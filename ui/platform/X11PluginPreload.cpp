@@ -1,52 +1,40 @@
 #include "platform/X11PluginPreload.h"
 
+#include <QByteArray>
 #include <QLibraryInfo>
 #include <QString>
+#include <QtGlobal>
 
 #include <dlfcn.h>
 
-#include <cstdlib>
-#include <cstring>
-
 namespace platform {
-
-namespace {
-
-bool isSet(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
-
-// The first platform a list such as "xcb", "xcb:option" or "wayland;xcb" names.
-bool namesX11First(const char* platforms)
-{
-    const std::size_t name = std::strcspn(platforms, ":;");
-    return name == 3 && std::strncmp(platforms, "xcb", 3) == 0;
-}
-
-} // namespace
 
 bool X11PluginPreload::toolkitTakesX11()
 {
     // Plug-in folders of the user's own may hold another build of it.
-    if (isSet("QT_PLUGIN_PATH") || isSet("QT_QPA_PLATFORM_PLUGIN_PATH") || !isSet("DISPLAY"))
+    if (!qEnvironmentVariableIsEmpty("QT_PLUGIN_PATH")
+        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH")
+        || qEnvironmentVariableIsEmpty("DISPLAY"))
         return false;
-    if (isSet("QT_QPA_PLATFORM"))
-        return namesX11First(std::getenv("QT_QPA_PLATFORM"));
+    // A list such as "xcb", "xcb:option" or "wayland;xcb": the first name counts.
+    const QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
+    if (!platforms.isEmpty())
+        return platforms.split(';').first().split(':').first() == "xcb";
     // Without a platform named, the toolkit prefers Wayland in a Wayland session.
-    const char* session = std::getenv("XDG_SESSION_TYPE");
-    return !isSet("WAYLAND_DISPLAY") && (session == nullptr || std::strcmp(session, "wayland") != 0);
+    return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qgetenv("XDG_SESSION_TYPE") != "wayland";
+}
+
+QString X11PluginPreload::pluginFile()
+{
+    return QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqxcb.so");
 }
 
 bool X11PluginPreload::load()
 {
     if (!toolkitTakesX11())
         return false;
-    const QString plugin
-        = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqxcb.so");
     // Kept loaded: the toolkit holds the plug-in for the life of the program.
-    return dlopen(plugin.toLocal8Bit().constData(), RTLD_LAZY) != nullptr;
+    return dlopen(pluginFile().toLocal8Bit().constData(), RTLD_LAZY) != nullptr;
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace platform {
 
 // Loads the toolkit's X11 platform plug-in, and the libraries it needs, on
@@ -13,6 +15,8 @@ public:
     // Whether the environment leaves the toolkit no platform but X11, and
     // its plug-in no folder but the installed one.
     static bool toolkitTakesX11();
+    // Where the toolkit takes the plug-in from.
+    static QString pluginFile();
     // Loads the plug-in where the toolkit takes it; returns whether it did.
     static bool load();
 };

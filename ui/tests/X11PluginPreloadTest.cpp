@@ -3,7 +3,6 @@
 // to take it from, since a plug-in loaded for nothing costs time and memory.
 #include "platform/X11PluginPreload.h"
 
-#include <QLibraryInfo>
 #include <QTest>
 
 #include <dlfcn.h>
@@ -27,9 +26,8 @@ void useEnvironment(const QStringList& assignments)
 
 bool pluginLoaded()
 {
-    const QString plugin
-        = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqxcb.so");
-    return dlopen(plugin.toLocal8Bit().constData(), RTLD_LAZY | RTLD_NOLOAD) != nullptr;
+    return dlopen(platform::X11PluginPreload::pluginFile().toLocal8Bit().constData(), RTLD_LAZY | RTLD_NOLOAD)
+        != nullptr;
 }
 
 } // namespace
