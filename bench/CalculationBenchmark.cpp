@@ -8,6 +8,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <iterator>
 #include <string>
 
@@ -37,12 +38,12 @@ void integerFromStdFromChars(benchmark::State& state)
 BENCHMARK(integerFromStdFromChars);
 
 // Ten-thousandths counts of everyday volumes: 200 l, 47,25 l, 0,001 l, 1 l.
-const std::array<calc::VolumeCount, 4> volumeCounts{2000000, 472500, 10, 10000};
+const std::array<std::int64_t, 4> volumeCounts{2000000, 472500, 10, 10000};
 
 void volumeTextFromOurConversion(benchmark::State& state)
 {
     for (auto _ : state)
-        for (const calc::VolumeCount count : volumeCounts)
+        for (const std::int64_t count : volumeCounts)
             benchmark::DoNotOptimize(calc::volumeToText(calc::Volume{count}, ','));
     state.SetItemsProcessed(state.iterations() * std::ssize(volumeCounts));
 }
@@ -53,7 +54,7 @@ BENCHMARK(volumeTextFromOurConversion);
 void volumeTextFromStdToChars(benchmark::State& state)
 {
     for (auto _ : state)
-        for (const calc::VolumeCount count : volumeCounts) {
+        for (const std::int64_t count : volumeCounts) {
             std::array<char, 48> buffer{};
             const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
                 static_cast<double>(count) / 10000, std::chars_format::fixed, 4);

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "calc/Dimension.h"
+#include "calc/VolumeCount.h"
 
 namespace calc {
 
-// Wide enough for the exact product of any three Dimensions, scaled to
-// ten-thousandths: |product * 10| < 2^97.
-__extension__ typedef __int128 VolumeCount;
-
 // Litres as a fixed-point decimal with four fractional digits.
 struct Volume {
-    VolumeCount tenThousandths = 0;
+    VolumeCount tenThousandths;
 
     // The water held by a cuboid of these inner sides in centimetres; one
     // litre is 1,000 cubic centimetres. Exact for every three Dimensions.

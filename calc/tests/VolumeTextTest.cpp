@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -62,14 +63,13 @@ TEST(VolumeText, ZeroIsAPlainZero)
 TEST(VolumeText, KeepsAllFourFractionalDigitsAndDropsOnlyTrailingZeros)
 {
     struct Case {
-        calc::VolumeCount tenThousandths;
+        std::int64_t tenThousandths;
         std::string shown;
     };
     const Case cases[] = {{1, "0,0001"}, {10, "0,001"}, {10010, "1,001"}, {12345, "1,2345"}, {-5000, "-0,5"},
         {-10000, "-1"}, {99999, "9,9999"}};
     for (const Case& c : cases)
-        EXPECT_EQ(calc::volumeToText(Volume{c.tenThousandths}, ','), c.shown)
-            << "count " << int(c.tenThousandths);
+        EXPECT_EQ(calc::volumeToText(Volume{c.tenThousandths}, ','), c.shown) << "count " << c.tenThousandths;
 }
 
 TEST(VolumeText, UsesTheGivenSeparatorAsIs)
