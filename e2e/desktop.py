@@ -2,12 +2,40 @@
 started, typed into and clicked with xdotool, and read through the
 accessibility bus.
 """
+import argparse
+import os
 import subprocess
+import sys
 import time
+import unittest
 
 import pyatspi
 
 TITLE = "Tirelon - Dulcimo 2003 - www.dulcimo.example"
+# Where the window's frame opens on X11, and its outer size: x, y, width, height.
+DESIGNED_FRAME = (566, 118, 424, 318)
+
+# What the suite's command line gives its tests (suite.program, ...), filled
+# in by run_suite.
+suite = argparse.Namespace()
+# The folder a suite keeps what its tests leave (screenshots, logs), as its
+# second argument.
+OUTPUT_FOLDER = ("output", dict(help="a folder for what the tests leave behind"))
+
+
+def run_suite(*options):
+    """Runs the tests of the script being run, verbosely, from its command
+    line: SCRIPT PROGRAM [options...]. Each option is an argparse name and
+    its settings, in order; its value lands in `suite` beside
+    `suite.program`, and an output folder is made."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program", help="the program under test")
+    for name, settings in options:
+        parser.add_argument(name, **settings)
+    parser.parse_args(namespace=suite)
+    if getattr(suite, "output", None):
+        os.makedirs(suite.output, exist_ok=True)
+    unittest.main(module="__main__", argv=[sys.argv[0], "-v"])
 
 
 def wait_for(what, probe, timeout=30.0):
@@ -80,7 +108,17 @@ def text_of(accessible):
 
 class Program:
     """The running program and its main window, as the accessibility bus
-    shows them on whatever display it runs."""
+    shows them on whatever display it runs, typed into from the keyboard.
+
+    Keys are sent with xdotool on the session's own X display and reach the
+    window that has the keyboard there: the program's, or a compositor's
+    nested in that display, which passes them on to the program."""
+
+    # xdotool's pause between keys, in milliseconds: text is typed at the
+    # keys' pace where a compositor passes the keys on, and a little faster
+    # straight to an X client (Tirelon).
+    typing_delay = 30
+    key_delay = 30
 
     def __init__(self, program, *arguments, stderr=None, environment=None):
         self.process = subprocess.Popen([program, *arguments], stderr=stderr, env=environment)
@@ -103,6 +141,10 @@ class Program:
         return self
 
     def __exit__(self, *failure):
+        self.end()
+
+    def end(self):
+        """Ends the program if it still runs."""
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
@@ -110,9 +152,28 @@ class Program:
     def top_level(self, name):
         return top_level_of(self.app, name)
 
+    def type(self, text):
+        # After "--", a text that starts with "-" is typed, not read as an option.
+        xdotool("type", "--delay", str(self.typing_delay), "--", text)
+
+    def key(self, *keys):
+        xdotool("key", "--delay", str(self.key_delay), *keys)
+
+    def message(self, caption):
+        box = wait_for("the message box " + caption, lambda: self.top_level(caption))
+        texts = [p.name for p in descendants(box) if p.getRole() == pyatspi.ROLE_LABEL and p.name]
+        return box, texts
+
+    def dismiss(self, caption):
+        self.key("Return")
+        wait_for("the box to close", lambda: self.top_level(caption) is None)
+
 
 class Tirelon(Program):
-    """The program on the X display, activated and typed into with xdotool."""
+    """The program on the X display, activated, clicked and closed with
+    xdotool, and placed by the window manager."""
+
+    typing_delay = 20
 
     def __init__(self, program, *arguments, stderr=None, environment=None):
         super().__init__(program, *arguments, stderr=stderr, environment=environment)
@@ -132,11 +193,15 @@ class Tirelon(Program):
         ids = found.stdout.split()
         return ids[0] if ids else None
 
-    def type(self, text):
-        xdotool("type", "--delay", "20", text)
-
-    def key(self, *keys):
-        xdotool("key", "--delay", "30", *keys)
+    def wait_for_frame(self, expected=DESIGNED_FRAME, timeout=30.0):
+        """Waits until the window's frame is at expected (x, y, width,
+        height); if it never gets there, fails saying where it is."""
+        try:
+            wait_for("the frame at %s" % (expected,),
+                     lambda: frame_geometry(self.window_id) == expected, timeout)
+        except AssertionError:
+            where = frame_geometry(self.window_id)
+            raise AssertionError("the frame is at %s, not %s" % (where, expected)) from None
 
     def click(self, accessible):
         x, y, width, height = extents(accessible)
@@ -147,15 +212,6 @@ class Tirelon(Program):
             self.click(box)
             self.key("ctrl+a")
             self.type(text)
-
-    def message(self, caption):
-        box = wait_for("the message box " + caption, lambda: self.top_level(caption))
-        texts = [p.name for p in descendants(box) if p.getRole() == pyatspi.ROLE_LABEL and p.name]
-        return box, texts
-
-    def dismiss(self, caption):
-        self.key("Return")
-        wait_for("the box to close", lambda: self.top_level(caption) is None)
 
     def close(self):
         self.key("alt+F4")

@@ -11,16 +11,12 @@ Run inside scripts/x-session --wm --a11y with LOCPATH holding pl_PL.UTF-8; usage
 import os
 import re
 import subprocess
-import sys
 import time
 import unittest
 
 import pyatspi
 
-from desktop import TITLE, Tirelon, wait_for
-
-PROGRAM = None
-OUTPUT = None
+from desktop import OUTPUT_FOLDER, TITLE, Tirelon, run_suite, suite, wait_for
 
 # SPEECH OUTPUT: 'text' followed by the voice, alone or in a list.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\}|\[.*\])?$")
@@ -108,16 +104,9 @@ def announced(lines, prefix, text):
 
 class ScreenReader(unittest.TestCase):
     def setUp(self):
-        os.makedirs(OUTPUT, exist_ok=True)
         subprocess.run(["setxkbmap", "pl"], check=True) # Polish letters typed as a Polish keyboard sends them
-        self.orca = Orca(OUTPUT)
-        self.program = None
-
-    def tearDown(self):
-        if self.program is not None and self.program.process.poll() is None:
-            self.program.process.kill()
-            self.program.process.wait()
-        self.orca.stop()
+        self.orca = Orca(suite.output)
+        self.addCleanup(self.orca.stop)
 
     def focus_and_hear(self, keys, name, text):
         """Moves the focus with keys onto the box named name; Orca names it and reads its whole text."""
@@ -131,8 +120,8 @@ class ScreenReader(unittest.TestCase):
         orca = self.orca
         mark = orca.mark()
         # Qt reports each key a busy screen reader answers late; that goes to a file.
-        with open(os.path.join(OUTPUT, "program-errors.txt"), "w") as errors:
-            self.program = program = Tirelon(PROGRAM, stderr=errors)
+        with open(os.path.join(suite.output, "program-errors.txt"), "w") as errors:
+            self.program = program = self.enterContext(Tirelon(suite.program, stderr=errors))
         boxes = program.boxes
 
         with self.subTest("first focus: the window, then the first box and its whole text"):
@@ -220,5 +209,4 @@ class ScreenReader(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM, OUTPUT = sys.argv[1], sys.argv[2]
-    unittest.main(argv=[sys.argv[0], "-v"])
+    run_suite(OUTPUT_FOLDER)

@@ -7,28 +7,22 @@ Run inside scripts/x-session --wm --a11y; usage:
 """
 import os
 import subprocess
-import sys
 import unittest
 
 import pyatspi
 from gi.repository import GLib
 
-from desktop import TITLE, Tirelon, extents, frame_geometry, pixel, text_of, wait_for
-
-PROGRAM = None
-OUTPUT = None
+from desktop import OUTPUT_FOLDER, TITLE, Tirelon, extents, pixel, run_suite, suite, text_of, wait_for
 
 
 class Arguments(unittest.TestCase):
     def test_the_toolkits_own_options_are_ignored(self):
-        os.makedirs(OUTPUT, exist_ok=True)
-        sheet = os.path.join(OUTPUT, "red.qss")
+        sheet = os.path.join(suite.output, "red.qss")
         with open(sheet, "w") as f:
             f.write("* { background: rgb(255, 0, 0); }")
-        with Tirelon(PROGRAM, "-qwindowgeometry", "200x150+10+10", "-qwindowtitle", "X", "-reverse",
-                     "-stylesheet", sheet, "-platformpluginpath", OUTPUT) as program:
-            wait_for("the frame at its designed place and size",
-                     lambda: frame_geometry(program.window_id) == (566, 118, 424, 318))
+        with Tirelon(suite.program, "-qwindowgeometry", "200x150+10+10", "-qwindowtitle", "X", "-reverse",
+                     "-stylesheet", sheet, "-platformpluginpath", suite.output) as program:
+            program.wait_for_frame()
             self.assertEqual(program.window.name, TITLE)
             # Not mirrored: the first box is left of the second.
             self.assertLess(extents(program.boxes[0])[0], extents(program.boxes[1])[0])
@@ -41,9 +35,9 @@ class Launcher(unittest.TestCase):
     def test_started_with_a_launchers_startup_id(self):
         # The toolkit takes the id out of the environment as it starts; the
         # program then starts without its warm-ups, and otherwise the same.
-        with Tirelon(PROGRAM, environment=dict(os.environ, DESKTOP_STARTUP_ID="launcher-1_TIME2")) as program:
-            wait_for("the frame at its designed place and size",
-                     lambda: frame_geometry(program.window_id) == (566, 118, 424, 318))
+        with Tirelon(suite.program,
+                     environment=dict(os.environ, DESKTOP_STARTUP_ID="launcher-1_TIME2")) as program:
+            program.wait_for_frame()
             self.assertEqual(program.window.name, TITLE)
             self.assertEqual(text_of(program.boxes[0]), "0")
             self.assertEqual(program.close(), 0)
@@ -51,23 +45,16 @@ class Launcher(unittest.TestCase):
 
 class EndToEnd(unittest.TestCase):
     def setUp(self):
-        self.program = Tirelon(PROGRAM)
-
-    def tearDown(self):
-        if self.program.process.poll() is None:
-            self.program.process.kill()
-            self.program.process.wait()
+        self.program = self.enterContext(Tirelon(suite.program))
 
     def test_opens_ready_for_typing_at_its_designed_place(self):
-        wait_for("the frame at its designed place and size",
-                 lambda: frame_geometry(self.program.window_id) == (566, 118, 424, 318))
+        self.program.wait_for_frame()
         first = self.program.boxes[0]
         self.assertEqual(first.queryText().getSelection(0)[:2], (0, 1))
         self.assertEqual([text_of(box) for box in self.program.boxes], ["0", "0", "0"])
         self.assertEqual(self.program.button.name, "OBLICZ !")
-        os.makedirs(OUTPUT, exist_ok=True)
         subprocess.run(["import", "-window", "root", "-crop", "460x360+550+100",
-                        os.path.join(OUTPUT, "window.png")], check=True)
+                        os.path.join(suite.output, "window.png")], check=True)
 
     def test_labels_fit_their_text_in_the_design_font(self):
         # The classic face's 16, 20 and 13 pixel strikes, and Carlito at 19
@@ -147,5 +134,4 @@ class EndToEnd(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM, OUTPUT = sys.argv[1], sys.argv[2]
-    unittest.main(argv=[sys.argv[0], "-v"])
+    run_suite(OUTPUT_FOLDER)

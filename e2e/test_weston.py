@@ -10,15 +10,13 @@ Run inside scripts/x-session --a11y; usage:
 import os
 import re
 import subprocess
-import sys
 import unittest
 
 import pyatspi
 
-from desktop import TITLE, Program, client_geometry, text_of, wait_for, xdotool
+from desktop import (OUTPUT_FOLDER, Program, TITLE, client_geometry, run_suite, suite, text_of, wait_for,
+                     xdotool)
 
-PROGRAM = None
-OUTPUT = None
 OUTPUT_SIZE = (1024, 768)
 
 
@@ -28,7 +26,7 @@ class Weston:
 
     def __init__(self, name, xwayland=False):
         self.socket = "tirelon-%d-%s" % (os.getpid(), name)
-        self.log = os.path.join(OUTPUT, name + "-weston.log")
+        self.log = os.path.join(suite.output, name + "-weston.log")
         command = ["weston", "--backend=x11-backend.so", "--width=%d" % OUTPUT_SIZE[0],
                    "--height=%d" % OUTPUT_SIZE[1], "--socket=" + self.socket, "--idle-time=0", "--use-pixman"]
         if xwayland:
@@ -92,9 +90,9 @@ class Weston:
 
 
 def started(name, environment):
-    """The program on the compositor, its errors kept in OUTPUT."""
-    with open(os.path.join(OUTPUT, name + "-program.log"), "w") as log:
-        return Program(PROGRAM, stderr=log, environment=environment)
+    """The program on the compositor, its errors kept in the output folder."""
+    with open(os.path.join(suite.output, name + "-program.log"), "w") as log:
+        return Program(suite.program, stderr=log, environment=environment)
 
 
 def client_area(x_display):
@@ -124,12 +122,12 @@ class OnWeston(unittest.TestCase):
         wait_for("the focus in the first box", lambda: first.getState().contains(pyatspi.STATE_FOCUSED))
         self.assertEqual(text_of(first), "0")
         # Typed over the selected "0"; the button is reached with Tab and pressed with Space.
-        xdotool("type", "--delay", "30", "100")
-        xdotool("key", "--delay", "30", "Tab")
-        xdotool("type", "--delay", "30", "50")
-        xdotool("key", "--delay", "30", "Tab")
-        xdotool("type", "--delay", "30", "40")
-        xdotool("key", "--delay", "30", "Tab", "space")
+        program.type("100")
+        program.key("Tab")
+        program.type("50")
+        program.key("Tab")
+        program.type("40")
+        program.key("Tab", "space")
         wait_for("the volume", lambda: program.result.name == "200", timeout=10)
         self.assertEqual([text_of(box) for box in program.boxes], ["100", "50", "40"])
 
@@ -153,6 +151,4 @@ class OnWeston(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM, OUTPUT = sys.argv[1], sys.argv[2]
-    os.makedirs(OUTPUT, exist_ok=True)
-    unittest.main(argv=[sys.argv[0], "-v"])
+    run_suite(OUTPUT_FOLDER)

@@ -8,16 +8,11 @@ Run inside scripts/x-session --wm NAME --a11y [--screen WxH]; usage:
 a window past the screen's edge; the frame is then expected at the right edge.
 """
 import subprocess
-import sys
 import unittest
 
 import pyatspi
 
-from desktop import Tirelon, frame_geometry, text_of, wait_for, xdotool
-
-PROGRAM = None
-LAUNCHES = 5
-KEEPS_ON_SCREEN = False
+from desktop import DESIGNED_FRAME, Tirelon, frame_geometry, run_suite, suite, text_of, wait_for, xdotool
 
 
 def screen_width():
@@ -36,21 +31,19 @@ class WindowManager(unittest.TestCase):
         wait_for("%r typed after the box %s" % (typed, caption), lambda: text_of(box).endswith(typed), timeout=10)
 
     def test_every_launch_opens_at_its_place_and_works_from_the_keyboard(self):
-        for launch in range(1, LAUNCHES + 1):
+        for launch in range(1, suite.launches + 1):
             # A failed launch's program must not linger into the next.
-            with self.subTest(launch=launch), Tirelon(PROGRAM) as program:
+            with self.subTest(launch=launch), Tirelon(suite.program) as program:
                 self.check_a_launch(program)
 
     def check_a_launch(self, program):
         # The designed frame, whatever the screen: on a narrow one it reaches past the right edge.
-        designed = (566, 118, 424, 318)
-        expected = (min(566, screen_width() - 424), 118, 424, 318) if KEEPS_ON_SCREEN else designed
-        try:
-            wait_for("the frame at %s" % (expected,),
-                     lambda: frame_geometry(program.window_id) == expected, timeout=10)
-        except AssertionError:
-            self.fail("the frame is at %s" % (frame_geometry(program.window_id),))
-        if KEEPS_ON_SCREEN and expected != designed:
+        x, y, width, height = DESIGNED_FRAME
+        expected = DESIGNED_FRAME
+        if suite.keeps_on_screen:
+            expected = (min(x, screen_width() - width), y, width, height)
+        program.wait_for_frame(expected, timeout=10)
+        if suite.keeps_on_screen and expected != DESIGNED_FRAME:
             # Any client's request is refused alike: here a plain move, from outside the program.
             xdotool("windowmove", program.window_id, "567", "155")
             self.assertEqual(frame_geometry(program.window_id), expected)
@@ -73,6 +66,6 @@ class WindowManager(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM, LAUNCHES = sys.argv[1], int(sys.argv[2])
-    KEEPS_ON_SCREEN = "--keeps-on-screen" in sys.argv[3:]
-    unittest.main(argv=[sys.argv[0], "-v"])
+    run_suite(("launches", dict(type=int, help="how many times the program is started")),
+              ("--keeps-on-screen", dict(action="store_true",
+                                         help="the window manager keeps every window within the screen")))
