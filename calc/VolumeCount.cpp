@@ -60,12 +60,12 @@ char* writeDigits(std::uint64_t value, char* end)
     char* cursor = end;
     while (value >= 100) {
         cursor -= 2;
-        std::memcpy(cursor, &digitPairs[2 * (value % 100)], 2);
+        std::memcpy(cursor, &digitPairs[2 * static_cast<std::size_t>(value % 100)], 2);
         value /= 100;
     }
     if (value >= 10) {
         cursor -= 2;
-        std::memcpy(cursor, &digitPairs[2 * value], 2);
+        std::memcpy(cursor, &digitPairs[2 * static_cast<std::size_t>(value)], 2);
     } else {
         *--cursor = static_cast<char>('0' + value);
     }
