@@ -1,17 +1,13 @@
 #include "ui/Uni.h"
 
+#include "Uni_handlers.h"
+#include "application/TApplication.h"
 #include "calc/CalculationSurroundings.h"
 #include "calc/VolumeCalculation.h"
-#include "platform/TApplication.h"
 
 #include <array>
 
 namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The calculation's view of the window for one click: the three boxes, the
 // result field and the application's message box and separator. A click
@@ -28,19 +24,19 @@ public:
 
     std::string editText(calc::DimensionBox box) const override
     {
-        return boxes_.at(static_cast<std::size_t>(box))->text().toStdString();
+        return boxes_.at(static_cast<std::size_t>(box))->Text();
     }
 
     void showMessage(std::string_view text, std::string_view caption) override
     {
-        platform::TApplication::instance()->showMessage(fromUtf8(text), fromUtf8(caption));
+        platform::TApplication::instance()->showMessage(text, caption);
     }
 
     // A screen reader hears each outcome as it comes, wherever the focus is.
     void setResultCaption(std::string_view text) override
     {
-        result_.setText(fromUtf8(text));
-        form_.announce(result_.text());
+        result_.setCaption(text);
+        form_.announce(text);
     }
 
     char decimalSeparator() const override { return platform::TApplication::instance()->decimalSeparator(); }
@@ -53,13 +49,10 @@ private:
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : TForm(parent)
+TForm1::TForm1()
 {
     setupUi(client());
-    publish("FormCreate", &TForm1::FormCreate);
-    publish("BitBtn1Click", &TForm1::BitBtn1Click);
-    loadForm();
+    loadForm(handlersOf(*this));
 }
 
 void TForm1::FormCreate()

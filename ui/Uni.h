@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TForm.h"
+#include "components/TForm.h"
 #include "ui_Uni.h"
 
 // The main window: three boxes for the aquarium's sides, the calculate
@@ -8,10 +8,8 @@
 // The names of the class, its components and its two handlers are the
 // design's own; the form binds the handlers by these names.
 class TForm1 : public platform::TForm, private Ui::Form1 {
-    Q_OBJECT
-
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    TForm1();
 
     void FormCreate();
     void BitBtn1Click();

@@ -4,8 +4,8 @@
 #include "TestMain.h"
 #include "ui/Uni.h"
 
-#include "platform/TEdit.h"
-#include "platform/TLabel.h"
+#include "components/TEdit.h"
+#include "components/TLabel.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>

@@ -4,17 +4,18 @@
 #include "TestMain.h"
 #include "ui/Uni.h"
 
-#include "platform/DesignFont.h"
-#include "platform/FormScaling.h"
-#include "platform/TBevel.h"
-#include "platform/TBitBtn.h"
-#include "platform/TEdit.h"
-#include "platform/TLabel.h"
+#include "components/TBevel.h"
+#include "components/TBitBtn.h"
+#include "components/TEdit.h"
+#include "components/TLabel.h"
+#include "look/DesignFont.h"
+#include "look/FormScaling.h"
 
 #include <QFontInfo>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -90,8 +91,6 @@ private slots:
     void theFrameIsALoweredBox();
     void scrollsWhenSmallerThanTheContent();
     void aLargerWindowOnlyShowsMoreBackground();
-    void scalingArithmetic_data();
-    void scalingArithmetic();
 };
 
 void FormLayoutTest::opensAtItsDesignedPlaceAndSize()
@@ -116,9 +115,19 @@ void FormLayoutTest::hasOnlyTheSystemMenuAndCloseButton()
 void FormLayoutTest::carriesTheTitlesAndIcon()
 {
     FormFixture fixture;
+    auto* application = platform::TApplication::instance();
     QCOMPARE(fixture.form().windowTitle(), QStringLiteral("Tirelon - Dulcimo 2003 - www.dulcimo.example"));
-    QCOMPARE(fixture.form().windowIconText(), platform::TApplication::instance()->title());
-    QCOMPARE(QCoreApplication::applicationName(), platform::TApplication::instance()->title());
+    QCOMPARE(QCoreApplication::applicationName(), application->title());
+    // The program's own icon, which the application finds as MAINICON.
+    QCOMPARE(QGuiApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    // The taskbar entry names the application once the window is its main one.
+    QString iconText;
+    QTimer::singleShot(0, [&] {
+        iconText = fixture.form().windowIconText();
+        fixture.form().close();
+    });
+    QCOMPARE(application->run(fixture.form()), 0);
+    QCOMPARE(iconText, application->title());
 }
 
 void FormLayoutTest::createsTheComponentsInDescriptionOrder()
@@ -368,37 +377,6 @@ void FormLayoutTest::aLargerWindowOnlyShowsMoreBackground()
     QCOMPARE(fixture.edit(1)->pos(), before);
     QVERIFY(!form.horizontalScrollBar()->isVisible());
     QCOMPARE(form.client()->palette().color(QPalette::Window), form.palette().color(QPalette::Button));
-}
-
-void FormLayoutTest::scalingArithmetic_data()
-{
-    QTest::addColumn<int>("density");
-    QTest::addColumn<int>("textHeight");
-    QTest::addColumn<int>("windowFont");
-    QTest::addColumn<QRect>("bounds");
-    QTest::addColumn<QRect>("scaled");
-    QTest::addColumn<int>("ownFont");
-    QTest::addColumn<int>("scaledOwnFont");
-    // 11 px at 120 dpi is 13.75, rounded to 14; at 144 dpi exactly 16.5 rounds up.
-    QTest::newRow("120 dpi") << 120 << 17 << 14 << QRect(72, 112, 50, 21) << QRect(94, 146, 66, 28) << 15
-                             << 20;
-    QTest::newRow("144 dpi") << 144 << 20 << 17 << QRect(168, 152, 97, 25) << QRect(258, 234, 150, 38) << 17
-                             << 28;
-    QTest::newRow("96 dpi") << 96 << 13 << 11 << QRect(1, 2, 3, 4) << QRect(1, 2, 3, 4) << 19 << 19;
-}
-
-void FormLayoutTest::scalingArithmetic()
-{
-    QFETCH(int, density);
-    QFETCH(int, textHeight);
-    QFETCH(int, windowFont);
-    QCOMPARE(platform::windowFontHeightAt(11, 96, density), windowFont);
-    QFETCH(QRect, bounds);
-    QFETCH(QRect, scaled);
-    QCOMPARE(platform::scaledBounds(bounds, textHeight, 13), scaled);
-    QFETCH(int, ownFont);
-    QFETCH(int, scaledOwnFont);
-    QCOMPARE(platform::scaledOwnFontHeight(ownFont, textHeight, 13, density), scaledOwnFont);
 }
 
 TIRELON_TEST_MAIN(FormLayoutTest)

@@ -3,9 +3,9 @@
 #include "TestMain.h"
 #include "ui/Uni.h"
 
-#include "platform/TBitBtn.h"
-#include "platform/TEdit.h"
-#include "platform/TLabel.h"
+#include "components/TBitBtn.h"
+#include "components/TEdit.h"
+#include "components/TLabel.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -3,8 +3,8 @@
 #include "TestMain.h"
 #include "ui/Uni.h"
 
-#include "platform/TBitBtn.h"
-#include "platform/TEdit.h"
+#include "components/TBitBtn.h"
+#include "components/TEdit.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 #include "TestMain.h"
 #include "ui/Uni.h"
 
-#include "platform/TBitBtn.h"
+#include "components/TBitBtn.h"
 
 #include <QApplication>
 #include <QFile>

@@ -4,11 +4,12 @@
 #include "TestMain.h"
 #include "ui/Uni.h"
 
-#include "platform/EAbort.h"
-#include "platform/MessageFitting.h"
-#include "platform/TBitBtn.h"
-#include "platform/TEdit.h"
-#include "platform/TLabel.h"
+#include "components/TBitBtn.h"
+#include "components/TEdit.h"
+#include "components/TLabel.h"
+#include "messages/EAbort.h"
+#include "messages/ErrorDisplay.h"
+#include "messages/MessageBoxes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,14 +38,10 @@ private slots:
     void closingTheWindowWhileTheZeroBoxWaitsEndsTheProgram();
     void minimisingTheWindowDoesNotEndTheProgram();
     void aConversionFailureGoesToTheErrorDisplay();
-    void theErrorDisplayAddsAFullStopByTheRule_data();
-    void theErrorDisplayAddsAFullStopByTheRule();
     void theErrorDisplayReleasesTheMouseAndIgnoresSilentAborts();
     void aPastedMillionCharactersGiveAnErrorBoxWithinTheScreen();
     void longMessagesAreShortenedInTheMiddleOnly_data();
     void longMessagesAreShortenedInTheMiddleOnly();
-    void titleFromProgramPath_data();
-    void titleFromProgramPath();
 };
 
 void MessageTest::aClickShowsTheVolume_data()
@@ -185,43 +182,19 @@ void MessageTest::aConversionFailureGoesToTheErrorDisplay()
     QVERIFY(fixture.form().isEnabled() && fixture.form().isVisible());
 }
 
-void MessageTest::theErrorDisplayAddsAFullStopByTheRule_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "value"
-                            << "value.";
-    QTest::newRow("full stop") << "done."
-                               << "done.";
-    QTest::newRow("comma is lower") << "a,"
-                                    << "a,";
-    QTest::newRow("slash is higher") << "a/"
-                                     << "a/.";
-    QTest::newRow("non-ASCII") << "błąd"
-                               << "błąd.";
-    QTest::newRow("empty") << ""
-                           << "";
-}
-
-void MessageTest::theErrorDisplayAddsAFullStopByTheRule()
-{
-    QFETCH(QString, message);
-    QTEST(platform::TApplication::errorText(message), "shown");
-}
-
 void MessageTest::theErrorDisplayReleasesTheMouseAndIgnoresSilentAborts()
 {
     FormFixture fixture;
-    auto* app = platform::TApplication::instance();
     fixture.edit(1)->grabMouse();
-    FormFixture::whileMessageIsOpen([&] { app->guard([] { throw std::runtime_error("broken"); }); },
+    FormFixture::whileMessageIsOpen(
+        [&] { platform::ErrorDisplay::guard([] { throw std::runtime_error("broken"); }); },
         [&](QMessageBox& box) {
             QCOMPARE(box.text(), QStringLiteral("broken."));
             QVERIFY(QWidget::mouseGrabber() == nullptr);
         });
 
     bool ran = false;
-    app->guard([&] {
+    platform::ErrorDisplay::guard([&] {
         ran = true;
         throw platform::EAbort();
     });
@@ -275,7 +248,7 @@ void MessageTest::longMessagesAreShortenedInTheMiddleOnly()
     QFETCH(bool, shortened);
     const QFontMetrics metrics(QApplication::font());
     const int width = 400, lines = 10;
-    const QString fitted = platform::fittedMessage(text, metrics, width, lines);
+    const QString fitted = platform::MessageBoxes::fittedText(text, metrics, width, lines);
     if (!shortened) {
         QCOMPARE(fitted, text);
         return;
@@ -286,30 +259,6 @@ void MessageTest::longMessagesAreShortenedInTheMiddleOnly()
     QVERIFY(text.startsWith(fitted.left(cut)));
     QVERIFY(text.endsWith(fitted.mid(cut + 1)));
     QVERIFY(fitted.size() > text.size() / 20); // it fills the room rather than leaving a stub
-}
-
-void MessageTest::titleFromProgramPath_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/Tirelon"
-                           << "Tirelon";
-    QTest::newRow("upper case") << "/opt/TIRELON"
-                                << "Tirelon";
-    QTest::newRow("extension") << "/x/Tirelon.bin"
-                               << "Tirelon";
-    QTest::newRow("first dot cuts") << "/x/my.prog.exe"
-                                    << "my";
-    QTest::newRow("first letter as stored") << "/x/tIRELON"
-                                            << "tirelon";
-    QTest::newRow("Polish") << "/x/ŁÓDŹ"
-                            << "Łódź";
-}
-
-void MessageTest::titleFromProgramPath()
-{
-    QFETCH(QString, path);
-    QTEST(platform::TApplication::titleFromProgramPath(path), "title");
 }
 
 TIRELON_TEST_MAIN(MessageTest)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TApplication.h"
+#include "application/TApplication.h"
 
 #include <QTest>
 

@@ -1,0 +1,27 @@
+#include "components/TBevel.h"
+
+#include <QPainter>
+
+namespace platform {
+
+TBevel::TBevel(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TBevel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const int right = width() - 1;
+    const int bottom = height() - 1;
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(0, 0, right, 0);
+    painter.drawLine(0, 0, 0, bottom);
+    // The highlight owns the top-right corner, the shadow the bottom-left.
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(right, 0, right, bottom);
+    painter.drawLine(1, bottom, right, bottom);
+}
+
+} // namespace platform

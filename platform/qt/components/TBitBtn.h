@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace platform {
+
+// A push button with a glyph left of its caption, 4 pixels apart and the
+// pair centred. Its Kind property names the glyph ("bkHelp"), OnClick the
+// handler its clicks run. It clicks on a mouse click, Space and Enter
+// without modifiers (its access key is the form's); the arrow keys move
+// the focus round the window.
+class TBitBtn : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(QString Kind READ kind WRITE setKind)
+    Q_PROPERTY(QString OnClick READ onClick WRITE setOnClick)
+
+public:
+    explicit TBitBtn(QWidget* parent = nullptr);
+
+    QString kind() const { return kind_; }
+    void setKind(const QString& kind);
+    QString onClick() const { return onClick_; }
+    void setOnClick(const QString& handler) { onClick_ = handler; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString kind_;
+    QString onClick_;
+};
+
+} // namespace platform

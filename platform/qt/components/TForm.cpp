@@ -1,0 +1,178 @@
+#include "components/TForm.h"
+
+#include "components/TBitBtn.h"
+#include "components/TLabel.h"
+#include "desktop/Desktop.h"
+#include "look/FormScaling.h"
+#include "messages/ErrorDisplay.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace platform {
+
+namespace {
+
+constexpr int scrollStep = 8;
+
+QList<QWidget*> componentsOf(const QWidget* client)
+{
+    return client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+Qt::WindowFlags windowFlagsFor(const QStringList& borderIcons)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (borderIcons.contains(QLatin1String("biSystemMenu")))
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (borderIcons.contains(QLatin1String("biMinimize")))
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (borderIcons.contains(QLatin1String("biMaximize")))
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+} // namespace
+
+TForm::TForm(QWidget* parent)
+    : QScrollArea(parent)
+    , client_(new FormClient)
+    , notice_(new ScreenReaderNotice(this))
+    , accessKeys_(*client_)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    horizontalScrollBar()->setSingleStep(scrollStep);
+    verticalScrollBar()->setSingleStep(scrollStep);
+
+    // The window's colour is the system's button face.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+
+    setWidget(client_);
+}
+
+TForm::~TForm() = default;
+
+void TForm::loadForm(Handlers handlers)
+{
+    handlers_ = std::move(handlers);
+    applyWindowProperties();
+    scaleForDensity();
+    for (QWidget* component : componentsOf(client())) {
+        component->installEventFilter(this);
+        accessKeys_.watch(*component);
+    }
+    updateExtent();
+    bindEvents();
+    if (const auto onCreate = handlerNamed(client()->onCreate()))
+        ErrorDisplay::guard(onCreate);
+}
+
+void TForm::showDesigned()
+{
+    placement_->placeAtNextShow();
+    show();
+}
+
+void TForm::announce(std::string_view text)
+{
+    notice_->announce(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+std::function<void()> TForm::handlerNamed(const QString& name) const
+{
+    if (name.isEmpty())
+        return {};
+    const auto found = handlers_.find(name.toStdString());
+    if (found == handlers_.end())
+        qFatal("The form binds an event to %s, which it has no handler for", qPrintable(name));
+    return found->second;
+}
+
+void TForm::applyWindowProperties()
+{
+    const FormClient* description = client();
+    setWindowFlags(windowFlagsFor(description->borderIcons().split(QLatin1Char(','))));
+    setWindowTitle(description->windowTitle());
+    // Made now, so that the window system learns of the window while the form is built.
+    placement_ = Desktop::instance().placement(*this, QPoint(description->Left(), description->Top()),
+        QSize(description->Width(), description->Height()));
+}
+
+void TForm::scaleForDensity()
+{
+    const FormClient* description = client();
+    const int designTextHeight = description->textHeight();
+    const int textHeight = QFontMetrics(description->font()).height();
+    if (textHeight == designTextHeight)
+        return;
+    const int density = screenDensity(*screen());
+    for (QWidget* component : componentsOf(description)) {
+        const QRect scaled = scaledBounds(component->geometry(), textHeight, designTextHeight);
+        auto* label = qobject_cast<TLabel*>(component);
+        if (label == nullptr) {
+            component->setGeometry(scaled);
+            continue;
+        }
+        // A label keeps its scaled left and top and sizes itself to its text.
+        label->move(scaled.topLeft());
+        if (label->fontHeight() > 0)
+            label->setFontHeight(
+                scaledOwnFontHeight(label->fontHeight(), textHeight, designTextHeight, density));
+    }
+}
+
+void TForm::bindEvents()
+{
+    for (QWidget* component : componentsOf(client())) {
+        auto* button = qobject_cast<TBitBtn*>(component);
+        if (button == nullptr)
+            continue;
+        if (auto onClick = handlerNamed(button->onClick()))
+            connect(button, &TBitBtn::clicked, this,
+                [onClick = std::move(onClick)] { ErrorDisplay::guard(onClick); });
+    }
+}
+
+void TForm::updateExtent()
+{
+    // The right-most and bottom-most edges, measured from the client's origin.
+    QSize extent;
+    for (const QWidget* component : componentsOf(client()))
+        if (!component->isHidden())
+            extent = extent.expandedTo(
+                QSize(component->geometry().right() + 1, component->geometry().bottom() + 1));
+    client()->setMinimumSize(extent);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The components report their moves and visibility, which change the
+    // extent; the client's own events are the scroll area's.
+    if (watched == client_)
+        return QScrollArea::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        updateExtent();
+        break;
+    default:
+        break;
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    // Keys the components leave alone do not scroll the window: the scroll
+    // area's handler is passed over, and the key goes on to the window's parent.
+    event->ignore();
+}
+
+} // namespace platform

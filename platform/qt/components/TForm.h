@@ -1,0 +1,65 @@
+#pragma once
+
+#include "components/AccessKeys.h"
+#include "components/FormClient.h"
+#include "components/ScreenReaderNotice.h"
+
+#include <QScrollArea>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class WindowPlacement;
+
+// The handlers a form's events bind to, by name.
+using Handlers = std::map<std::string, std::function<void()>, std::less<>>;
+
+// A top-level window whose layout is a form description: a Designer form
+// set up on client(), which carries the window's own properties. Its
+// events bind by name to the form's handlers: the client's OnCreate, and
+// each button's OnClick; each handler runs inside the central error
+// display. The content scrolls when the window is smaller than it; a
+// larger window shows more background.
+class TForm : public QScrollArea {
+    Q_OBJECT
+
+public:
+    explicit TForm(QWidget* parent = nullptr);
+    ~TForm() override;
+
+    FormClient* client() const { return client_; }
+    // Shows the window at its designed place.
+    void showDesigned();
+    // Tells a screen reader the text unprompted, moving no focus and
+    // changing nothing on the screen.
+    void announce(std::string_view text);
+
+protected:
+    // Call once the description is set up on client(): applies the window's
+    // own properties, scales for the screen's density, binds the events and
+    // runs OnCreate.
+    void loadForm(Handlers handlers);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::function<void()> handlerNamed(const QString& name) const;
+    void applyWindowProperties();
+    void scaleForDensity();
+    void bindEvents();
+    void updateExtent();
+
+    FormClient* client_;
+    ScreenReaderNotice* notice_;
+    AccessKeys accessKeys_;
+    Handlers handlers_;
+    std::unique_ptr<WindowPlacement> placement_;
+};
+
+} // namespace platform

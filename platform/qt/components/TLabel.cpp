@@ -1,0 +1,74 @@
+#include "components/TLabel.h"
+
+#include "look/DesignFont.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+
+namespace platform {
+
+TLabel::TLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(true);
+}
+
+void TLabel::setText(const QString& text)
+{
+    QLabel::setText(text);
+    fitToText();
+}
+
+void TLabel::setCaption(std::string_view text)
+{
+    setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TLabel::setFontName(const QString& name)
+{
+    fontName_ = name;
+    applyOwnFont();
+}
+
+void TLabel::setFontHeight(int pixels)
+{
+    fontHeight_ = pixels;
+    applyOwnFont();
+}
+
+void TLabel::setFontColor(const QColor& color)
+{
+    fontColor_ = color;
+    QPalette colored = palette();
+    colored.setColor(QPalette::WindowText, color);
+    setPalette(colored);
+}
+
+bool TLabel::event(QEvent* event)
+{
+    // The base marks the label polished, which fitting waits for.
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)
+        fitToText();
+    return handled;
+}
+
+void TLabel::applyOwnFont()
+{
+    if (!fontName_.isEmpty() && fontHeight_ > 0)
+        setFont(designFont(fontName_, fontHeight_));
+}
+
+void TLabel::fitToText()
+{
+    // Measuring loads the font: wait until the label is about to show,
+    // when its window's font and its own are settled.
+    if (!testAttribute(Qt::WA_WState_Polished))
+        return;
+    const QFontMetrics metrics(font());
+    resize(metrics.horizontalAdvance(text()), metrics.height());
+}
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+// The classic interface face, a bitmap "MS Sans Serif" that comes with the
+// program as one file per strike, and how a request for a character height
+// maps onto its strikes.
+class ClassicFace {
+public:
+    static constexpr char family[] = "MS Sans Serif";
+
+    // Registers the strikes found in the program's font folder; a strike
+    // that is missing is drawn in the stand-in instead. Call once the font
+    // configuration is read.
+    static void load();
+
+    // The face for a character height in pixels, or nothing where the
+    // stand-in comes closer to the classic face than any strike.
+    static std::optional<QFont> at(int characterHeight);
+
+    // The strike the classic font mapper picks for a character height: the
+    // largest whose character height does not exceed it, or the smallest.
+    // Gives 0 where the classic face's cell is one this face lacks.
+    static int cellFor(int characterHeight);
+};
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <memory>
+
+class QFontMetrics;
+
+namespace platform {
+
+// The program's message boxes: one OK button, plain text, and a text that
+// keeps to the screen.
+class MessageBoxes {
+public:
+    // A box whose text is as wide as the screen leaves beside its icon and
+    // frame, and at most a third of the screen high.
+    static std::unique_ptr<QMessageBox> fitted(
+        QMessageBox::Icon icon, const QString& text, const QString& caption);
+
+    // Shows a message with no icon, owned by no window, and returns once it
+    // is dismissed: the other windows stay usable meanwhile.
+    static void showUnowned(const QString& text, const QString& caption);
+
+    // Gives the keyboard back to the window that had it before a box opened.
+    static void reactivate(QWidget* previous);
+
+    // The text of a box that must stay within the screen: unchanged when it
+    // fits in `lines` lines of `width` pixels, otherwise shortened in the
+    // middle with "…", so that its beginning and end still show.
+    static QString fittedText(const QString& text, const QFontMetrics& metrics, int width, int lines);
+};
+
+} // namespace platform
