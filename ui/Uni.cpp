@@ -10,15 +10,18 @@
 namespace {
 
 // The calculation's view of the window for one click: the three boxes, the
-// result field and the application's message box and separator. A click
-// while the zero message waits makes its own.
+// result field with the words on either side of it, and the application's
+// message box and separator. A click while the zero message waits makes
+// its own.
 class WindowSurroundings final : public calc::CalculationSurroundings {
 public:
-    WindowSurroundings(
-        platform::TForm& form, std::array<const platform::TEdit*, 3> boxes, platform::TLabel& result)
+    WindowSurroundings(platform::TForm& form, std::array<const platform::TEdit*, 3> boxes,
+        const platform::TLabel& before, platform::TLabel& result, const platform::TLabel& after)
         : form_(form)
         , boxes_(boxes)
+        , before_(before)
         , result_(result)
+        , after_(after)
     {
     }
 
@@ -32,11 +35,12 @@ public:
         platform::TApplication::instance()->showMessage(text, caption);
     }
 
-    // A screen reader hears each outcome as it comes, wherever the focus is.
+    // A screen reader hears each outcome as it comes, wherever the focus
+    // is, and with what it means: the words on either side of it.
     void setResultCaption(std::string_view text) override
     {
         result_.setCaption(text);
-        form_.announce(text);
+        form_.announce({before_.text(), result_.text(), after_.text()});
     }
 
     char decimalSeparator() const override { return platform::TApplication::instance()->decimalSeparator(); }
@@ -44,7 +48,9 @@ public:
 private:
     platform::TForm& form_;
     std::array<const platform::TEdit*, 3> boxes_;
+    const platform::TLabel& before_;
     platform::TLabel& result_;
+    const platform::TLabel& after_;
 };
 
 } // namespace
@@ -62,6 +68,6 @@ void TForm1::FormCreate()
 
 void TForm1::BitBtn1Click()
 {
-    WindowSurroundings surroundings(*this, {Edit1, Edit2, Edit3}, *Label4);
+    WindowSurroundings surroundings(*this, {Edit1, Edit2, Edit3}, *Label3, *Label4, *Label5);
     calc::calculate(calc::calculationState, surroundings);
 }

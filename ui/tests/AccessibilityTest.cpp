@@ -1,15 +1,18 @@
 // What a screen reader is told of the window: each box whole, with its
-// label and hint, and each result as a notification.
+// label and hint, each result as a notification with the words round it,
+// the component under a point as the eye sees it, and the hint as a tool tip.
 #include "FormFixture.h"
 #include "TestMain.h"
 #include "ui/Uni.h"
 
+#include "components/TBevel.h"
 #include "components/TEdit.h"
 #include "components/TLabel.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QApplication>
+#include <QCursor>
 
 namespace {
 
@@ -22,6 +25,24 @@ QAccessibleTextInterface* textOf(QWidget* widget)
 QWidget* notice(const TForm1& form)
 {
     return form.findChild<QWidget*>(QStringLiteral("screenReaderNotice"));
+}
+
+// The look-up a screen reader makes at a point on the screen: from the
+// window down, as far as a child is found there.
+QAccessibleInterface* deepestAt(QAccessibleInterface* window, QPoint point)
+{
+    QAccessibleInterface* found = window;
+    while (QAccessibleInterface* child = found->childAt(point.x(), point.y()))
+        found = child;
+    return found;
+}
+
+QWidget* shownHintWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("hintWindow") && top->isVisible())
+            return top;
+    return nullptr;
 }
 
 // Counts the times a widget is shown.
@@ -51,6 +72,8 @@ private slots:
     void eachResultIsANotificationThatComesIntoView_data();
     void eachResultIsANotificationThatComesIntoView();
     void aConversionFailureAnnouncesNothing();
+    void aLookUpAtAPointFindsTheComponentOnTop();
+    void theHintWindowIsAToolTipNamedByItsHint();
 };
 
 void AccessibilityTest::aBoxIsNamedByItsLabelAndDescribedByItsHint()
@@ -149,16 +172,20 @@ void AccessibilityTest::aBoxCanBeEditedThroughItsInterface()
 void AccessibilityTest::eachResultIsANotificationThatComesIntoView_data()
 {
     QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("announced");
     QTest::newRow("a volume") << "100"
-                              << "200";
+                              << "200"
+                              << "Akwarium mieści: 200 litrów wody";
     QTest::newRow("the error mark, after the zero box") << "0"
-                                                        << " BŁĄD!";
+                                                        << " BŁĄD!"
+                                                        << "Akwarium mieści: BŁĄD! litrów wody";
 }
 
 void AccessibilityTest::eachResultIsANotificationThatComesIntoView()
 {
     QFETCH(QString, length);
+    QFETCH(QString, result);
     QFETCH(QString, announced);
     FormFixture fixture;
     QWidget* notification = notice(fixture.form());
@@ -180,7 +207,7 @@ void AccessibilityTest::eachResultIsANotificationThatComesIntoView()
     else
         fixture.button()->click();
     QCOMPARE(notification->accessibleName(), announced);
-    QCOMPARE(fixture.result(), announced);
+    QCOMPARE(fixture.result(), result);
     QCOMPARE(shows.count, 1);
     QVERIFY(notification->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), focused);
@@ -192,12 +219,43 @@ void AccessibilityTest::aConversionFailureAnnouncesNothing()
     fixture.type(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10"));
     fixture.button()->click();
     QWidget* notification = notice(fixture.form());
-    QCOMPARE(notification->accessibleName(), QStringLiteral("1"));
+    const QString before = notification->accessibleName();
+    QCOMPARE(before, QStringLiteral("Akwarium mieści: 1 litrów wody"));
     fixture.type(QStringLiteral("abc"), QStringLiteral("10"), QStringLiteral("10"));
     notification->hide();
     FormFixture::whileMessageIsOpen([&] { fixture.button()->click(); }, [](QMessageBox&) {});
     QVERIFY(!notification->isVisible());
-    QCOMPARE(notification->accessibleName(), QStringLiteral("1"));
+    QCOMPARE(notification->accessibleName(), before);
+}
+
+void AccessibilityTest::aLookUpAtAPointFindsTheComponentOnTop()
+{
+    FormFixture fixture;
+    fixture.type(QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("1000"));
+    fixture.button()->click(); // a result wider than the frame round it
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&fixture.form());
+    for (QWidget* component : fixture.form().client()->findChildren<QWidget*>()) {
+        if (qobject_cast<platform::TBevel*>(component) != nullptr)
+            continue; // everything inside the frame lies on top of it
+        for (const QPoint corner : {QPoint(0, 0), QPoint(component->width() - 1, component->height() - 1)}) {
+            const QPoint point = component->mapToGlobal(corner);
+            QCOMPARE(deepestAt(window, point)->object()->objectName(), component->objectName());
+        }
+    }
+    // On the frame's own edge, outside the label, the frame is found.
+    const QWidget* frame = fixture.form().findChild<platform::TBevel*>(QStringLiteral("Bevel1"));
+    QCOMPARE(deepestAt(window, frame->mapToGlobal(QPoint(1, 1)))->object(), frame);
+}
+
+void AccessibilityTest::theHintWindowIsAToolTipNamedByItsHint()
+{
+    FormFixture fixture;
+    QCursor::setPos(fixture.edit(1)->mapToGlobal(QPoint(10, 10)));
+    QWidget* hint = nullptr;
+    QTRY_VERIFY((hint = shownHintWindow()) != nullptr);
+    QAccessibleInterface* tip = QAccessible::queryAccessibleInterface(hint);
+    QCOMPARE(tip->role(), QAccessible::ToolTip);
+    QCOMPARE(tip->text(QAccessible::Name), QStringLiteral("TYLKO CYFRY!"));
 }
 
 TIRELON_TEST_MAIN(AccessibilityTest)

@@ -12,12 +12,16 @@ ScreenReaderNotice::ScreenReaderNotice(QWidget* parent)
     hide();
 }
 
-void ScreenReaderNotice::announce(const QString& text)
+void ScreenReaderNotice::announce(const QStringList& words)
 {
+    QStringList phrase;
+    for (const QString& word : words)
+        if (const QString trimmed = word.trimmed(); !trimmed.isEmpty())
+            phrase.append(trimmed);
     // Screen readers speak a notification when it comes into view; it goes
     // out of view first, so that each text is a new one.
     hide();
-    setAccessibleName(text);
+    setAccessibleName(phrase.join(QLatin1Char(' ')));
     show();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 namespace platform {
 
-// Tells a screen reader a short text unprompted, as a notification that
+// Tells a screen reader a short phrase unprompted, as a notification that
 // comes into view: it takes no focus, and being of no size it shows
 // nothing to the eye.
 class ScreenReaderNotice : public QWidget {
@@ -13,7 +14,9 @@ class ScreenReaderNotice : public QWidget {
 public:
     explicit ScreenReaderNotice(QWidget* parent);
 
-    void announce(const QString& text);
+    // The phrase is its words as they stand on the window, each without the
+    // spaces round it and one space between them.
+    void announce(const QStringList& words);
 };
 
 } // namespace platform
