@@ -1,0 +1,43 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// The application's own window: of no size, it owns the main window and
+// carries the program's taskbar entry, with the application's title and
+// icon. The whole application minimises and is restored from the entry;
+// the entry's menu offers no maximising, sizing or moving, and its Close
+// closes the main window. It also hears the system's settings-change
+// broadcast for the application.
+class ApplicationWindow {
+public:
+    // The icon is the program's of that name, in the system's two sizes.
+    ApplicationWindow(const std::wstring& title, const wchar_t* iconName, std::function<void()> settingsChanged);
+    ~ApplicationWindow();
+    ApplicationWindow(const ApplicationWindow&) = delete;
+    ApplicationWindow& operator=(const ApplicationWindow&) = delete;
+
+    HWND handle() const { return handle_; }
+    void setMainWindow(HWND window) { mainWindow_ = window; }
+
+    // Shows the entry without taking the activation.
+    void show() const;
+    void hide() const;
+    // Minimises the application (the main window goes with it) without activating it.
+    void minimize() const;
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void activateMainWindow() const;
+
+    std::function<void()> settingsChanged_;
+    HWND handle_ = nullptr;
+    HWND mainWindow_ = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,120 @@
+#include "application/TApplication.h"
+
+#include "application/ApplicationTitle.h"
+#include "application/StartupShow.h"
+#include "components/AccessibleProvider.h"
+#include "components/TForm.h"
+#include "regional/DecimalSeparator.h"
+#include "text/WideText.h"
+
+#include <commctrl.h>
+
+#include <cstdlib>
+#include <exception>
+
+namespace platform {
+
+TApplication* TApplication::instance_ = nullptr;
+
+std::unique_ptr<TApplication> TApplication::create(char*)
+{
+    std::unique_ptr<TApplication> application(new TApplication);
+    instance_ = application.get();
+    std::set_terminate(showEscapedErrorAndExit);
+    return application;
+}
+
+TApplication* TApplication::instance()
+{
+    return instance_;
+}
+
+TApplication::TApplication()
+    : title_(fromAnsiCodePage(ApplicationTitle::ofThisProgram()))
+    , window_(title_, L"MAINICON",
+          [this] { decimalSeparator_ = regional::decimalSeparatorAfterSettingsChange(); })
+    , errors_(title_, window_.handle())
+    , decimalSeparator_(regional::decimalSeparatorOfThreadLocale())
+{
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_BAR_CLASSES; // the tooltip's
+    InitCommonControlsEx(&controls);
+    TForm::setOwnerWindow(window_.handle());
+    AccessibleProvider::install(&accessibility_);
+}
+
+TApplication::~TApplication()
+{
+    AccessibleProvider::install(nullptr);
+    TForm::setOwnerWindow(nullptr);
+    if (instance_ == this)
+        instance_ = nullptr;
+}
+
+int TApplication::run(TForm& mainForm)
+{
+    mainForm.setEndsProgram(true);
+    window_.setMainWindow(mainForm.handle());
+    window_.show();
+    switch (startupShow()) {
+    case StartupShow::Maximized:
+        mainForm.showMaximized();
+        break;
+    case StartupShow::Minimized:
+        // Minimising the application hides the windows it owns.
+        mainForm.showDesignedInactive();
+        window_.minimize();
+        break;
+    case StartupShow::Normal:
+        mainForm.showDesigned();
+        break;
+    }
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        dispatch(message);
+    window_.hide();
+    return 0;
+}
+
+void TApplication::processMessages()
+{
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        dispatch(message);
+    }
+}
+
+void TApplication::dispatch(MSG& message)
+{
+    // The loop itself catches nothing: each window procedure shows its own errors.
+    TForm* const form = TForm::ofWindow(GetAncestor(message.hwnd, GA_ROOT));
+    if (form != nullptr && form->preprocessMessage(message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+void TApplication::showMessage(std::string_view text, std::string_view caption) const
+{
+    MessageBoxW(nullptr, widened(text).c_str(), widened(caption).c_str(), MB_OK);
+}
+
+void TApplication::showEscapedErrorAndExit()
+{
+    // Anything but an error that left the main program ends as it would.
+    if (!std::current_exception())
+        std::abort();
+    try {
+        ErrorDisplay::showCurrentError();
+    } catch (...) {
+        // No display to show it in.
+    }
+    ExitProcess(0);
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+
+namespace platform {
+
+// A button's picture, from a bitmap resource of square images side by
+// side: the first for the button as it is, the second for it disabled.
+// The colour of the bitmap's bottom-left pixel is drawn transparent.
+class ButtonGlyph {
+public:
+    ButtonGlyph() = default;
+    ~ButtonGlyph();
+    ButtonGlyph(const ButtonGlyph&) = delete;
+    ButtonGlyph& operator=(const ButtonGlyph&) = delete;
+
+    // Loads the glyph from the program's bitmap of that name.
+    void load(const std::wstring& resourceName);
+    bool empty() const { return images_ == nullptr; }
+    // One image's width and height.
+    int size() const { return size_; }
+    void draw(HDC context, int left, int top, bool enabled) const;
+
+private:
+    void release();
+
+    HIMAGELIST images_ = nullptr;
+    int size_ = 0;
+};
+
+} // namespace platform

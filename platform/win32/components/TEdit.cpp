@@ -1,0 +1,83 @@
+#include "components/TEdit.h"
+
+#include "components/AccessibleProvider.h"
+#include "components/FormClient.h"
+#include "components/TForm.h"
+#include "text/WideText.h"
+
+namespace platform {
+
+std::string TEdit::Text() const
+{
+    if (handle() == nullptr)
+        return text_;
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle())) + 1, L'\0');
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextW(handle(), text.data(), static_cast<int>(text.size()))));
+    return narrowed(text);
+}
+
+void TEdit::setText(std::string_view utf8)
+{
+    text_ = utf8;
+    if (handle() != nullptr)
+        SetWindowTextW(handle(), widened(utf8).c_str());
+}
+
+void TEdit::selectAll() const
+{
+    SendMessageW(handle(), EM_SETSEL, 0, -1);
+}
+
+void TEdit::loaded()
+{
+    // Its height follows its font: the line and, above and below it, the
+    // sunken border and a margin, eight thin borders in all.
+    setHeight(font().lineHeight() + 8 * GetSystemMetrics(SM_CYBORDER));
+}
+
+void TEdit::createWindow(HWND parent)
+{
+    TWinControl::createWindow(parent);
+    // No limit but the system's.
+    SendMessageW(handle(), EM_LIMITTEXT, 0, 0);
+}
+
+HWND TEdit::createHandle(HWND parent, const RECT& place, int identifier)
+{
+    return CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", widened(text_).c_str(),
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, place.left, place.top, place.right - place.left,
+        place.bottom - place.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(identifier)),
+        GetModuleHandleW(nullptr), nullptr);
+}
+
+LRESULT TEdit::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN: {
+        // The control takes the focus while it handles the press.
+        clicked_ = true;
+        const LRESULT result = defaultHandling(message, wParam, lParam);
+        clicked_ = false;
+        return result;
+    }
+    case WM_SETFOCUS: {
+        // Coming back to the window is not entering the box.
+        const bool entered = owner().form().activeControl() != this;
+        const LRESULT result = defaultHandling(message, wParam, lParam);
+        if (entered && !clicked_)
+            selectAll();
+        return result;
+    }
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT)
+            if (AccessibleProvider* provider = AccessibleProvider::installed())
+                return provider->editClient(*this, wParam);
+        break;
+    default:
+        break;
+    }
+    return defaultHandling(message, wParam, lParam);
+}
+
+} // namespace platform

@@ -1,0 +1,501 @@
+#include "components/TForm.h"
+
+#include "components/AccessibleProvider.h"
+#include "components/FormScaling.h"
+#include "components/TBitBtn.h"
+#include "components/TWinControl.h"
+#include "messages/EReadError.h"
+#include "messages/ErrorDisplay.h"
+#include "text/WideText.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+constexpr int scrollStep = 8;
+constexpr const char* whitespace = " \t\n\v\f\r";
+
+struct BorderIcon {
+    std::string_view name;
+    DWORD style;
+};
+
+constexpr std::array borderIcons{BorderIcon{"biSystemMenu", WS_SYSMENU},
+    BorderIcon{"biMinimize", WS_MINIMIZEBOX}, BorderIcon{"biMaximize", WS_MAXIMIZEBOX}};
+
+// The styles of a sizable window with the border icons listed ("biSystemMenu,biMinimize").
+DWORD windowStyleFor(std::string_view icons)
+{
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN;
+    while (!icons.empty()) {
+        const std::size_t comma = icons.find(',');
+        std::string_view icon = icons.substr(0, comma);
+        icons = comma == std::string_view::npos ? std::string_view() : icons.substr(comma + 1);
+        while (!icon.empty() && icon.front() == ' ')
+            icon.remove_prefix(1);
+        const auto known = std::find_if(borderIcons.begin(), borderIcons.end(),
+            [icon](const BorderIcon& each) { return each.name == icon; });
+        if (known == borderIcons.end())
+            throw EReadError("Invalid property value: BorderIcons = " + std::string(icon));
+        style |= known->style;
+    }
+    return style;
+}
+
+int screenPixelsPerInch()
+{
+    HDC const screen = GetDC(nullptr);
+    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return pixelsPerInch;
+}
+
+wchar_t upperCase(wchar_t character)
+{
+    CharUpperBuffW(&character, 1);
+    return character;
+}
+
+} // namespace
+
+HWND TForm::ownerWindow_ = nullptr;
+
+TForm::TForm()
+    : client_(std::make_unique<FormClient>(*this))
+{
+}
+
+TForm::~TForm()
+{
+    if (handle_ != nullptr)
+        DestroyWindow(handle_);
+}
+
+void TForm::setOwnerWindow(HWND owner)
+{
+    ownerWindow_ = owner;
+}
+
+TForm* TForm::ofWindow(HWND window)
+{
+    // The class's procedure, not the window's: the tooltip subclasses it.
+    if (window == nullptr
+        || reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC)) != windowProcedure)
+        return nullptr;
+    return reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void TForm::loadForm(Handlers handlers)
+{
+    scaleForDensity();
+    arrangeTabOrder();
+    createWindow();
+    for (const auto& component : client_->components()) {
+        component->loaded();
+        component->createWindow(handle_);
+    }
+    updateScrollBars();
+    hints_.attach(handle_);
+    for (TWinControl* control : tabOrder_)
+        if (control->showHint() && !control->hint().empty())
+            hints_.addTool(control->handle(), widened(control->hint()));
+    bindEvents(handlers);
+    if (const auto onCreate = handlerNamed(handlers, client_->onCreate()))
+        ErrorDisplay::guard(onCreate);
+}
+
+void TForm::scaleForDensity()
+{
+    const int pixelsPerInch = screenPixelsPerInch();
+    client_->setFontHeight(
+        FormScaling::windowFontHeight(client_->font().height(), client_->pixelsPerInch(), pixelsPerInch));
+    if (client_->textHeight() <= 0)
+        return;
+    const FormScaling scaling(client_->font().textHeight(), client_->textHeight(), pixelsPerInch);
+    if (!scaling.changesAnything())
+        return;
+    for (const auto& component : client_->components())
+        component->scale(scaling);
+}
+
+void TForm::arrangeTabOrder()
+{
+    // Components without a place of their own follow, in the form's order.
+    tabOrder_.clear();
+    for (const auto& component : client_->components())
+        if (auto* control = dynamic_cast<TWinControl*>(component.get()))
+            tabOrder_.push_back(control);
+    std::stable_sort(
+        tabOrder_.begin(), tabOrder_.end(), [](const TWinControl* one, const TWinControl* other) {
+            const auto key = [](const TWinControl* control) {
+                return control->tabOrder() < 0 ? std::numeric_limits<int>::max() : control->tabOrder();
+            };
+            return key(one) < key(other);
+        });
+    for (std::size_t position = 0; position < tabOrder_.size(); ++position)
+        tabOrder_[position]->setTabOrder(static_cast<int>(position));
+}
+
+void TForm::createWindow()
+{
+    HINSTANCE const instance = GetModuleHandleW(nullptr);
+    const std::wstring className = widened(client_->className());
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (GetClassInfoExW(instance, className.c_str(), &windowClass) == FALSE) {
+        windowClass.style = CS_DBLCLKS;
+        windowClass.lpfnWndProc = windowProcedure;
+        windowClass.hInstance = instance;
+        // The application's icon, which its window carries.
+        if (ownerWindow_ != nullptr) {
+            windowClass.hIcon = reinterpret_cast<HICON>(GetClassLongPtrW(ownerWindow_, GCLP_HICON));
+            windowClass.hIconSm = reinterpret_cast<HICON>(GetClassLongPtrW(ownerWindow_, GCLP_HICONSM));
+        }
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+        windowClass.lpszClassName = className.c_str();
+        RegisterClassExW(&windowClass);
+    }
+    CreateWindowExW(0, className.c_str(), widened(client_->caption()).c_str(),
+        windowStyleFor(client_->borderIcons()), client_->left(), client_->top(), client_->outerWidth(),
+        client_->outerHeight(), ownerWindow_, nullptr, instance, this);
+}
+
+std::function<void()> TForm::handlerNamed(const Handlers& handlers, const std::string& name) const
+{
+    if (name.empty())
+        return {};
+    const auto found = handlers.find(name);
+    if (found == handlers.end())
+        throw EReadError("Method " + name + " not found");
+    return found->second;
+}
+
+void TForm::bindEvents(const Handlers& handlers)
+{
+    for (TWinControl* control : tabOrder_)
+        if (auto* button = dynamic_cast<TBitBtn*>(control))
+            button->setClickHandler(handlerNamed(handlers, button->onClick()));
+}
+
+void TForm::showDesigned()
+{
+    showDesignedPlace(SWP_SHOWWINDOW);
+    SetForegroundWindow(handle_);
+}
+
+void TForm::showDesignedInactive()
+{
+    showDesignedPlace(SWP_SHOWWINDOW | SWP_NOACTIVATE);
+}
+
+void TForm::showDesignedPlace(UINT flags)
+{
+    // Placed with its frame where it was designed, not where the system would.
+    SetWindowPos(handle_, nullptr, client_->left(), client_->top(), client_->outerWidth(),
+        client_->outerHeight(), flags | SWP_NOZORDER);
+}
+
+void TForm::showMaximized()
+{
+    ShowWindow(handle_, SW_SHOWMAXIMIZED);
+}
+
+void TForm::announce(const std::vector<std::string>& words)
+{
+    announcement_.clear();
+    for (const std::string& word : words) {
+        const std::size_t first = word.find_first_not_of(whitespace);
+        if (first == std::string::npos)
+            continue;
+        if (!announcement_.empty())
+            announcement_ += ' ';
+        announcement_.append(word, first, word.find_last_not_of(whitespace) - first + 1);
+    }
+    if (AccessibleProvider* provider = AccessibleProvider::installed())
+        provider->announced(*this);
+}
+
+void TForm::controlFocused(TWinControl& control)
+{
+    activeControl_ = &control;
+}
+
+void TForm::selectNext(bool forward)
+{
+    const std::size_t count = tabOrder_.size();
+    if (count == 0)
+        return;
+    TControl* const focused = client_->componentOfWindow(GetFocus());
+    const auto current = std::find(tabOrder_.begin(), tabOrder_.end(), focused);
+    std::size_t position = current == tabOrder_.end() ? (forward ? count - 1 : 0)
+                                                      : static_cast<std::size_t>(current - tabOrder_.begin());
+    for (std::size_t tried = 0; tried < count; ++tried) {
+        position = forward ? (position + 1) % count : (position + count - 1) % count;
+        HWND const candidate = tabOrder_[position]->handle();
+        if (IsWindowVisible(candidate) && IsWindowEnabled(candidate)) {
+            SetFocus(candidate);
+            return;
+        }
+    }
+}
+
+TBitBtn* TForm::focusedButton() const
+{
+    return dynamic_cast<TBitBtn*>(client_->componentOfWindow(GetFocus()));
+}
+
+TBitBtn* TForm::buttonWithAccessKey(wchar_t key) const
+{
+    for (TWinControl* control : tabOrder_) {
+        auto* button = dynamic_cast<TBitBtn*>(control);
+        if (button == nullptr || !IsWindowVisible(button->handle()) || !IsWindowEnabled(button->handle()))
+            continue;
+        if (const auto accessKey = button->accessKey(); accessKey && upperCase(*accessKey) == upperCase(key))
+            return button;
+    }
+    return nullptr;
+}
+
+bool TForm::preprocessMessage(const MSG& message)
+{
+    switch (message.message) {
+    case WM_KEYDOWN: {
+        const bool shift = GetKeyState(VK_SHIFT) < 0;
+        const bool control = GetKeyState(VK_CONTROL) < 0;
+        switch (message.wParam) {
+        case VK_TAB:
+            if (control)
+                return false;
+            selectNext(!shift);
+            return true;
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN:
+            // In a box the arrows move the caret.
+            if (focusedButton() == nullptr)
+                return false;
+            selectNext(message.wParam == VK_RIGHT || message.wParam == VK_DOWN);
+            return true;
+        case VK_RETURN:
+            if (TBitBtn* button = focusedButton(); button != nullptr && !shift && !control) {
+                button->click();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+    case WM_SYSCHAR:
+        // Alt and a button's access key, wherever the focus is.
+        if (TBitBtn* button = buttonWithAccessKey(static_cast<wchar_t>(message.wParam))) {
+            button->click();
+            return true;
+        }
+        return false;
+    case WM_CHAR:
+        // The access key alone, on a button; in a box it is text.
+        if (focusedButton() == nullptr)
+            return false;
+        if (TBitBtn* button = buttonWithAccessKey(static_cast<wchar_t>(message.wParam))) {
+            button->click();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+LRESULT CALLBACK TForm::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* created = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        created->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    }
+    TForm* const form = ofWindow(window);
+    if (form == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    LRESULT result = 0;
+    ErrorDisplay::guard([&] { result = form->handleMessage(message, wParam, lParam); });
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        form->handle_ = nullptr;
+    }
+    return result;
+}
+
+LRESULT TForm::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) {
+            activated();
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+        activated();
+        return 0;
+    case WM_PAINT:
+        paint();
+        return 0;
+    case WM_SIZE:
+        updateScrollBars();
+        break;
+    case WM_HSCROLL:
+        scroll(SB_HORZ, LOWORD(wParam));
+        return 0;
+    case WM_VSCROLL:
+        scroll(SB_VERT, LOWORD(wParam));
+        return 0;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED)
+            if (auto* button
+                = dynamic_cast<TBitBtn*>(client_->componentOfWindow(reinterpret_cast<HWND>(lParam)))) {
+                button->click();
+                return 0;
+            }
+        break;
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (auto* button = dynamic_cast<TBitBtn*>(client_->componentOfWindow(item.hwndItem))) {
+            button->draw(item);
+            return TRUE;
+        }
+        break;
+    }
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT)
+            if (AccessibleProvider* provider = AccessibleProvider::installed())
+                return provider->formClient(*this, wParam);
+        break;
+    case WM_DESTROY:
+        if (endsProgram_)
+            PostQuitMessage(0);
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+void TForm::activated()
+{
+    // Back to the component that had the focus, or the first in tab order.
+    TWinControl* target = activeControl_;
+    if (target == nullptr && !tabOrder_.empty())
+        target = tabOrder_.front();
+    if (target != nullptr)
+        target->setFocus();
+}
+
+void TForm::paint()
+{
+    PAINTSTRUCT painting{};
+    HDC const context = BeginPaint(handle_, &painting);
+    client_->paint(context);
+    EndPaint(handle_, &painting);
+}
+
+void TForm::updateScrollBars()
+{
+    if (handle_ == nullptr || updatingScrollBars_)
+        return;
+    updatingScrollBars_ = true;
+    RECT area{};
+    GetClientRect(handle_, &area);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE));
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    // The client area as it would be without either bar.
+    const int fullWidth = area.right + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
+    const int fullHeight = area.bottom + ((style & WS_HSCROLL) != 0 ? barHeight : 0);
+    const SIZE extent = client_->extent();
+    // One bar takes room from the other direction, which may then need one too.
+    bool horizontal = false;
+    bool vertical = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        horizontal = fullWidth - (vertical ? barWidth : 0) < extent.cx;
+        vertical = fullHeight - (horizontal ? barHeight : 0) < extent.cy;
+    }
+    const std::array<std::array<int, 3>, 2> bars{{{SB_HORZ, horizontal ? static_cast<int>(extent.cx) : 0,
+                                                      fullWidth - (vertical ? barWidth : 0)},
+        {SB_VERT, vertical ? static_cast<int>(extent.cy) : 0, fullHeight - (horizontal ? barHeight : 0)}}};
+    for (const auto& [bar, range, page] : bars) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE;
+        info.nMax = std::max(range - 1, 0);
+        info.nPage = range > 0 ? static_cast<UINT>(page) : 0;
+        SetScrollInfo(handle_, bar, &info, TRUE);
+        ShowScrollBar(handle_, bar, range > 0 ? TRUE : FALSE);
+        // A larger page may have moved the position back.
+        info.fMask = SIF_POS;
+        GetScrollInfo(handle_, bar, &info);
+        scrollTo(bar, range > 0 ? info.nPos : 0);
+    }
+    updatingScrollBars_ = false;
+}
+
+void TForm::scroll(int bar, WORD request)
+{
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(handle_, bar, &info);
+    int position = info.nPos;
+    switch (request) {
+    case SB_LINEUP:
+        position -= scrollStep;
+        break;
+    case SB_LINEDOWN:
+        position += scrollStep;
+        break;
+    case SB_PAGEUP:
+        position -= static_cast<int>(info.nPage);
+        break;
+    case SB_PAGEDOWN:
+        position += static_cast<int>(info.nPage);
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        position = info.nTrackPos;
+        break;
+    case SB_TOP:
+        position = info.nMin;
+        break;
+    case SB_BOTTOM:
+        position = info.nMax;
+        break;
+    default:
+        return;
+    }
+    const int last = std::max(info.nMax - static_cast<int>(info.nPage) + 1, 0);
+    position = std::clamp(position, 0, last);
+    SetScrollPos(handle_, bar, position, TRUE);
+    scrollTo(bar, position);
+}
+
+void TForm::scrollTo(int bar, int position)
+{
+    POINT scrolled = client_->scrollPosition();
+    LONG& current = bar == SB_HORZ ? scrolled.x : scrolled.y;
+    if (current == position)
+        return;
+    const int shift = current - position;
+    current = position;
+    client_->setScrollPosition(scrolled);
+    // The components' windows move with the content.
+    ScrollWindowEx(handle_, bar == SB_HORZ ? shift : 0, bar == SB_VERT ? shift : 0, nullptr, nullptr, nullptr,
+        nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+}
+
+} // namespace platform

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "components/FormClient.h"
+#include "hints/HintController.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class TBitBtn;
+class TWinControl;
+
+using Handlers = std::map<std::string, std::function<void()>, std::less<>>;
+
+// A top-level window whose layout is a form description set up on
+// client(), which also carries the window's own properties. Its events
+// bind by name to the handlers given: the client's OnCreate, and each
+// button's OnClick; each runs inside the central error display. The
+// window is owned by the application's window, sizable, and scrolls its
+// content when it is smaller than it; a larger window shows more of its
+// background. It moves the focus itself (Tab, Shift+Tab, the arrow keys on
+// a button) and clicks a button for its access key (Alt+key anywhere, the
+// key alone on a button) and for Enter on it.
+class TForm {
+public:
+    TForm();
+    virtual ~TForm();
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    // The window that owns every form: the application's own.
+    static void setOwnerWindow(HWND owner);
+    // The form a window is, if any.
+    static TForm* ofWindow(HWND window);
+
+    FormClient* client() const { return client_.get(); }
+    HWND handle() const { return handle_; }
+    const HintController& hints() const { return hints_; }
+
+    // Shows the window at its designed place and size and activates it.
+    void showDesigned();
+    // The same, left inactive.
+    void showDesignedInactive();
+    void showMaximized();
+    // Closing it ends the message loop.
+    void setEndsProgram(bool ends) { endsProgram_ = ends; }
+
+    // Tells a screen reader the words unprompted, as one phrase, each
+    // without the spaces round it; moves no focus.
+    void announce(const std::vector<std::string>& words);
+    // The text last announced.
+    const std::string& announcement() const { return announcement_; }
+
+    // The message loop's first look at a message for this window or its
+    // components; true when the form has handled it and it goes no further.
+    bool preprocessMessage(const MSG& message);
+
+    // The component with the focus, or that had it when the window was
+    // last active.
+    TWinControl* activeControl() const { return activeControl_; }
+    void controlFocused(TWinControl& control);
+    // The windowed components in tab order.
+    const std::vector<TWinControl*>& tabOrder() const { return tabOrder_; }
+    // Moves the focus to the next (or previous) component in tab order,
+    // round from the last to the first.
+    void selectNext(bool forward);
+
+protected:
+    // Makes the window once the description is set up on client(): applies
+    // the window's properties, scales for the screen's density, makes the
+    // components' windows and binds the events to the handlers, then runs
+    // OnCreate.
+    void loadForm(Handlers handlers);
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void createWindow();
+    void scaleForDensity();
+    void arrangeTabOrder();
+    void bindEvents(const Handlers& handlers);
+    std::function<void()> handlerNamed(const Handlers& handlers, const std::string& name) const;
+    void showDesignedPlace(UINT flags);
+
+    void activated();
+    void paint();
+    void updateScrollBars();
+    void scroll(int bar, WORD request);
+    void scrollTo(int bar, int position);
+    TBitBtn* focusedButton() const;
+    TBitBtn* buttonWithAccessKey(wchar_t key) const;
+
+    static HWND ownerWindow_;
+    std::unique_ptr<FormClient> client_;
+    HWND handle_ = nullptr;
+    HintController hints_;
+    std::vector<TWinControl*> tabOrder_;
+    TWinControl* activeControl_ = nullptr;
+    std::string announcement_;
+    bool endsProgram_ = false;
+    bool updatingScrollBars_ = false;
+};
+
+} // namespace platform

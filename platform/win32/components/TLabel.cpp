@@ -1,0 +1,53 @@
+#include "components/TLabel.h"
+
+#include "components/AccessibleProvider.h"
+#include "components/FormClient.h"
+#include "components/ScreenContext.h"
+#include "text/WideText.h"
+
+namespace platform {
+
+namespace {
+
+constexpr UINT textFormat = DT_LEFT | DT_TOP | DT_EXPANDTABS | DT_NOPREFIX;
+
+} // namespace
+
+void TLabel::setCaption(std::string_view utf8)
+{
+    caption_ = utf8;
+    fitToText();
+    invalidate(bounds());
+    if (AccessibleProvider* provider = AccessibleProvider::installed())
+        provider->captionChanged(*this);
+}
+
+void TLabel::fitToText()
+{
+    // An empty label keeps the height of a line.
+    const std::wstring text = caption_.empty() ? std::wstring(L" ") : widened(caption_);
+    const ScreenContext screen(font().handle());
+    RECT extent{};
+    DrawTextW(
+        screen.handle(), text.c_str(), static_cast<int>(text.size()), &extent, textFormat | DT_CALCRECT);
+    setBounds({left(), top(), left() + extent.right, top() + extent.bottom});
+}
+
+void TLabel::paint(HDC context) const
+{
+    RECT place = placeOnClient();
+    FillRect(context, &place, GetSysColorBrush(COLOR_BTNFACE));
+    const std::wstring text = widened(caption_);
+    HGDIOBJ const previousFont = SelectObject(context, font().handle());
+    SetBkMode(context, TRANSPARENT);
+    SetTextColor(context, font().colour());
+    DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &place, textFormat);
+    SelectObject(context, previousFont);
+}
+
+void TLabel::loaded()
+{
+    fitToText();
+}
+
+} // namespace platform

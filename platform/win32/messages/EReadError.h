@@ -1,0 +1,23 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace platform {
+
+// Raised when a form description cannot be read: a malformed text, or a
+// class or property the platform does not know.
+class EReadError : public std::exception {
+public:
+    explicit EReadError(std::string message)
+        : message_(std::move(message))
+    {
+    }
+
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+} // namespace platform

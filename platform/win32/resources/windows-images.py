@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Converts the program's XPM pictures into Windows resources.
+
+    windows-images.py icon XPM ICO      a 16-colour icon; "None" is transparent
+    windows-images.py bitmap XPM BMP    a 16-colour bitmap
+
+Both use the 16 colours of the classic palette, so a picture may use only
+those.
+"""
+import re
+import struct
+import sys
+
+# The classic 16-colour palette, in its order.
+PALETTE = [0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+           0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF]
+TRANSPARENT = None
+
+
+def read_xpm(path):
+    """The picture as rows of colours (0xRRGGBB, or None for transparent)."""
+    with open(path, encoding="ascii") as source:
+        strings = re.findall(r'"([^"]*)"', source.read())
+    width, height, colours, per_pixel = (int(part) for part in strings[0].split()[:4])
+    table = {}
+    for line in strings[1:1 + colours]:
+        key, rest = line[:per_pixel], line[per_pixel:].split()
+        value = rest[rest.index("c") + 1]
+        if value.lower() == "none":
+            table[key] = TRANSPARENT
+        elif re.fullmatch(r"#[0-9A-Fa-f]{6}", value):
+            table[key] = int(value[1:], 16)
+        else:
+            sys.exit("%s: colour %r is neither #RRGGBB nor None" % (path, value))
+    rows = []
+    for line in strings[1 + colours:1 + colours + height]:
+        rows.append([table[line[i:i + per_pixel]] for i in range(0, width * per_pixel, per_pixel)])
+    if len(rows) != height or any(len(row) != width for row in rows):
+        sys.exit("%s: the picture is not %dx%d" % (path, width, height))
+    return width, height, rows
+
+
+def palette_index(colour, path):
+    if colour is TRANSPARENT:
+        return 0
+    if colour not in PALETTE:
+        sys.exit("%s: #%06X is not one of the 16 classic colours" % (path, colour))
+    return PALETTE.index(colour)
+
+
+def four_bit_rows(rows, path):
+    """The pixels bottom row first, two to a byte, each row padded to 32 bits."""
+    data = b""
+    for row in reversed(rows):
+        indices = [palette_index(colour, path) for colour in row] + [0]
+        packed = bytes(indices[i] << 4 | indices[i + 1] for i in range(0, len(row), 2))
+        data += packed + b"\0" * (-len(packed) % 4)
+    return data
+
+
+def mask_rows(rows):
+    """One bit a pixel, set where it is transparent; bottom row first, padded to 32 bits."""
+    data = b""
+    for row in reversed(rows):
+        bits = "".join("1" if colour is TRANSPARENT else "0" for colour in row)
+        bits += "0" * (-len(bits) % 32)
+        data += bytes(int(bits[i:i + 8], 2) for i in range(0, len(bits), 8))
+    return data
+
+
+def palette_bytes():
+    return b"".join(struct.pack("<BBBB", c & 0xFF, c >> 8 & 0xFF, c >> 16, 0) for c in PALETTE)
+
+
+def info_header(width, height, size):
+    return struct.pack("<IiiHHIIiiII", 40, width, height, 1, 4, 0, size, 0, 0, 16, 0)
+
+
+def bitmap(path):
+    width, height, rows = read_xpm(path)
+    if any(colour is TRANSPARENT for row in rows for colour in row):
+        sys.exit("%s: a bitmap has no transparent colour" % path)
+    pixels = four_bit_rows(rows, path)
+    header = info_header(width, height, len(pixels)) + palette_bytes()
+    return struct.pack("<2sIHHI", b"BM", 14 + len(header) + len(pixels), 0, 0, 14 + len(header)) + header + pixels
+
+
+def icon(path):
+    width, height, rows = read_xpm(path)
+    image = info_header(width, 2 * height, 0) + palette_bytes() + four_bit_rows(rows, path) + mask_rows(rows)
+    directory = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", width % 256, height % 256, 16, 0, 1, 4, len(image), 6 + 16)
+    return directory + entry + image
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4 or sys.argv[1] not in ("icon", "bitmap"):
+        sys.exit(__doc__)
+    kind, source, target = sys.argv[1:]
+    with open(target, "wb") as out:
+        out.write(icon(source) if kind == "icon" else bitmap(source))
