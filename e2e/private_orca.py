@@ -20,6 +20,10 @@ import sys
 loader = importlib.machinery.SourceFileLoader("orca_command", shutil.which("orca"))
 command = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
 loader.exec_module(command)
+# Replaced by name: a later Orca without them must fail here, not run as it would.
+for step in ("otherOrcas", "setProcessName"):
+    if not hasattr(command, step):
+        raise SystemExit("private_orca: %s has no %s() to leave out" % (loader.path, step))
 command.otherOrcas = lambda: []
 command.setProcessName = lambda name: False
 sys.exit(command.main())
