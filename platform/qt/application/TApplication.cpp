@@ -66,13 +66,20 @@ TApplication::TApplication(int& argc, char** argv)
 {
     StartupMessages::stopGathering();
     setApplicationName(title_);
+    // Compositors find the desktop entry, and with it the icon, by this id.
+    setDesktopFileName(QStringLiteral(TIRELON_APP_ID));
     setWindowIcon(QPixmap(mainIconXpm));
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     installEventFilter(hints_);
     AccessibleFactory::install();
 }
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication()
+{
+    // Its hint window is a widget, which must go while the application
+    // stands: once a screen reader has asked of it, going later crashes.
+    delete hints_;
+}
 
 TApplication* TApplication::instance()
 {
