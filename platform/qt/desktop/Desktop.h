@@ -7,17 +7,20 @@
 
 #include <memory>
 
+class QObject;
 class QWidget;
 
 namespace platform {
 
 // What the program needs of the window system beyond what Qt does by
-// itself; the build picks one integration (X11, or plain elsewhere).
+// itself; the build picks one integration (X11, or plain elsewhere), and
+// where Qt runs on a Wayland compositor the Wayland one takes its place.
 class Desktop {
 public:
     virtual ~Desktop() = default;
 
-    // The integration the program is built with.
+    // The integration the program runs on: the one it is built with until
+    // the application object stands, and then the Wayland one on Wayland.
     static Desktop& instance();
 
     // Start-up work done around the making of the application object:
@@ -34,6 +37,15 @@ public:
     // has gone, rather than whenever the window manager gets round to it:
     // the keys typed straight after dismissing a box are that window's.
     virtual void reactivate(QWidget& window) = 0;
+
+    // Makes a box, not yet shown, modal for the application for as long as
+    // the object given back lives (none where Qt's modality does it all).
+    virtual std::unique_ptr<QObject> keepModal(QWidget& box) = 0;
+
+    // Readies a message box for the window system before it is first
+    // shown; `owner` is the window it tells of, where there is one. Called
+    // once the box's modality is set, which sets its window flags anew.
+    virtual void prepareBox(QWidget& box, QWidget* owner) = 0;
 };
 
 } // namespace platform

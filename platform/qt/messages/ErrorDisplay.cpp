@@ -1,6 +1,7 @@
 #include "messages/ErrorDisplay.h"
 
 #include "calc/EConvertError.h"
+#include "desktop/Desktop.h"
 #include "messages/EAbort.h"
 #include "messages/MessageBoxes.h"
 
@@ -73,8 +74,8 @@ void ErrorDisplay::show(const std::exception_ptr& error) const
         return;
     const QPointer<QWidget> previous = QApplication::activeWindow();
     auto box = MessageBoxes::fitted(QMessageBox::Critical, errorText(*message), caption_);
-    box->setWindowModality(Qt::ApplicationModal);
-    box->exec();
+    const std::unique_ptr<QObject> modality = Desktop::instance().keepModal(*box);
+    MessageBoxes::showUntilDismissed(*box, previous);
     MessageBoxes::reactivate(previous);
 }
 

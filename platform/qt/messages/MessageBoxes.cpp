@@ -27,6 +27,7 @@ std::unique_ptr<QMessageBox> MessageBoxes::fitted(
 {
     auto box = std::make_unique<QMessageBox>(icon, caption, QString(), QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::Ok); // Return takes it even before the box has the keyboard
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QFontMetrics metrics(box->font());
     const int width = qBound(narrowestMessage, screen.width() - roomBesideMessage, widestMessage);
@@ -40,12 +41,18 @@ void MessageBoxes::showUnowned(const QString& text, const QString& caption)
     const QPointer<QWidget> previous = QApplication::activeWindow();
     auto box = fitted(QMessageBox::NoIcon, text, caption);
     box->setWindowModality(Qt::NonModal);
-    QEventLoop untilDismissed;
-    QObject::connect(box.get(), &QDialog::finished, &untilDismissed, &QEventLoop::quit);
-    box->show();
-    untilDismissed.exec();
-    box->hide();
+    showUntilDismissed(*box, previous);
     reactivate(previous);
+}
+
+void MessageBoxes::showUntilDismissed(QDialog& box, QWidget* owner)
+{
+    Desktop::instance().prepareBox(box, owner);
+    QEventLoop untilDismissed;
+    QObject::connect(&box, &QDialog::finished, &untilDismissed, &QEventLoop::quit);
+    box.show();
+    untilDismissed.exec();
+    box.hide();
 }
 
 void MessageBoxes::reactivate(QWidget* previous)

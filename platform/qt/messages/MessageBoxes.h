@@ -22,6 +22,10 @@ public:
     // is dismissed: the other windows stay usable meanwhile.
     static void showUnowned(const QString& text, const QString& caption);
 
+    // Shows a box readied for the window system, as told of `owner` where
+    // there is one, and returns once it is dismissed.
+    static void showUntilDismissed(QDialog& box, QWidget* owner);
+
     // Gives the keyboard back to the window that had it before a box opened.
     static void reactivate(QWidget* previous);
 

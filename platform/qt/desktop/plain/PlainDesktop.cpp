@@ -1,6 +1,7 @@
 #include "desktop/plain/PlainDesktop.h"
 
 #include "desktop/plain/PlainPlacement.h"
+#include "desktop/wayland/WaylandDesktop.h"
 
 #include <QWidget>
 
@@ -9,6 +10,8 @@ namespace platform {
 Desktop& Desktop::instance()
 {
     static PlainDesktop desktop;
+    if (WaylandDesktop::running())
+        return WaylandDesktop::instance();
     return desktop;
 }
 
@@ -20,6 +23,12 @@ std::unique_ptr<WindowPlacement> PlainDesktop::placement(QWidget& window, QPoint
 void PlainDesktop::reactivate(QWidget& window)
 {
     window.activateWindow();
+}
+
+std::unique_ptr<QObject> PlainDesktop::keepModal(QWidget& box)
+{
+    box.setWindowModality(Qt::ApplicationModal);
+    return nullptr;
 }
 
 } // namespace platform

@@ -12,6 +12,8 @@ public:
     void afterApplication() override { }
     std::unique_ptr<WindowPlacement> placement(QWidget& window, QPoint place, QSize outerSize) override;
     void reactivate(QWidget& window) override;
+    std::unique_ptr<QObject> keepModal(QWidget& box) override;
+    void prepareBox(QWidget& /*box*/, QWidget* /*owner*/) override { }
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "desktop/x11/X11Desktop.h"
 
 #include "desktop/plain/PlainPlacement.h"
+#include "desktop/wayland/WaylandDesktop.h"
 #include "desktop/x11/X11Connection.h"
 #include "desktop/x11/X11Placement.h"
 #include "desktop/x11/X11PluginPreload.h"
@@ -14,6 +15,8 @@ namespace platform {
 Desktop& Desktop::instance()
 {
     static X11Desktop desktop;
+    if (WaylandDesktop::running())
+        return WaylandDesktop::instance();
     return desktop;
 }
 
@@ -49,6 +52,12 @@ void X11Desktop::reactivate(QWidget& window)
     }
     // The window manager, or the compositor, learns which window is active.
     window.activateWindow();
+}
+
+std::unique_ptr<QObject> X11Desktop::keepModal(QWidget& box)
+{
+    box.setWindowModality(Qt::ApplicationModal);
+    return nullptr;
 }
 
 } // namespace platform

@@ -1,0 +1,335 @@
+"""End-to-end on Wayland compositors nested in the virtual X display: the
+real program natively (Qt's Wayland support, its protocol traced) and
+through the compositor's XWayland. On each:
+- the conversion-error box takes Return after a click on the main window;
+and natively:
+- the box opens centred over the main window, where the compositor places
+  a box by its window;
+- the window's id is the desktop entry's;
+- every frame the main window commits, the first among them, has its
+  final size;
+- where the compositor draws no frame, the window's own has no minimise or
+  maximise button.
+
+Run inside scripts/x-session --a11y; usage:
+    test_wayland_compositors.py PROGRAM OUTPUT_DIR APP_ID COMPOSITOR...
+with COMPOSITOR one of weston, mutter, gnome-shell, kwin, sway, cage.
+"""
+import os
+import re
+import subprocess
+import time
+import unittest
+
+import pyatspi
+
+from desktop import OUTPUT_FOLDER, Program, run_suite, suite, wait_for, xdotool
+
+OUTPUT_SIZE = (1024, 768)
+DESIGNED_SIZE = (424, 318)
+# Where Qt's own frame draws its buttons: each 18 pixels square, 5 apart and
+# 8 from the right edge, centred in the 30-pixel title bar; close is the last.
+BUTTON, SPACING, RIGHT_MARGIN, TITLE_BAR = 18, 5, 8, 30
+ERROR_CAPTION = "Tirelon"
+# The compositors that place a box by the window it belongs to. Weston 10
+# puts each new window at a random place whatever its parent; under
+# XWayland Qt centres the box on the screen itself, as on X11.
+PLACES_BY_PARENT = {"mutter", "gnome-shell", "kwin", "sway", "cage"}
+# The compositors that size the main window themselves (tiled, or filling
+# the output), from the frame after the first on.
+SIZES_WINDOWS = {"sway", "cage"}
+
+
+def root_windows():
+    tree = subprocess.run(["xwininfo", "-root", "-children"], check=True, capture_output=True, text=True).stdout
+    return re.findall(r"^\s+(0x[0-9a-f]+) .*?(\d+)x(\d+)\+", tree, re.MULTILINE)
+
+
+class Compositor:
+    """A compositor drawing its output in a window of the X display, with
+    XWayland where asked. Each is started as its nested mode wants."""
+
+    def __init__(self, name, xwayland):
+        self.name = name
+        self.log_path = os.path.join(suite.output, "%s-%s.log" % (name, "xwayland" if xwayland else "native"))
+        runtime = os.environ["XDG_RUNTIME_DIR"]
+        windows_before = {w[0] for w in root_windows()}
+        socket = "tirelon-%d-%s" % (os.getpid(), name)
+        width, height = OUTPUT_SIZE
+        environment = dict(os.environ)
+        environment.pop("WAYLAND_DISPLAY", None)
+        if name == "weston":
+            command = ["weston", "--backend=x11-backend.so", "--width=%d" % width, "--height=%d" % height,
+                       "--socket=" + socket, "--idle-time=0", "--use-pixman"] + (["--xwayland"] if xwayland else [])
+        elif name in ("mutter", "gnome-shell"):
+            command = [name, "--nested", "--wayland", "--wayland-display=" + socket] + ([] if xwayland else ["--no-x11"])
+            environment["MUTTER_DEBUG_DUMMY_MODE_SPECS"] = "%dx%d" % OUTPUT_SIZE
+        elif name == "kwin":
+            command = ["kwin_wayland", "--x11-display", os.environ["DISPLAY"], "--socket", socket,
+                       "--width", str(width), "--height", str(height)] + (["--xwayland"] if xwayland else [])
+        elif name in ("sway", "cage"):
+            environment.update(WLR_BACKENDS="x11", WLR_X11_OUTPUTS="1", WLR_RENDERER="pixman",
+                               WLR_NO_HARDWARE_CURSORS="1")
+            # wlroots names XWayland's display only to the clients it starts.
+            self.display_file = os.path.join(suite.output, name + "-display")
+            if os.path.exists(self.display_file):
+                os.remove(self.display_file)
+            tell_display = "echo \"$DISPLAY\" > %s" % self.display_file
+            if name == "sway":
+                config = os.path.join(suite.output, "sway.conf")
+                with open(config, "w") as conf:
+                    conf.write("output * resolution %dx%d\nxwayland %s\nexec sh -c '%s'\n"
+                               % (width, height, "enable" if xwayland else "disable", tell_display))
+                command = ["sway", "--debug", "-c", config]
+            else:
+                command = ["cage", "-d", "--", "sh", "-c", tell_display + "; exec sleep 100000"]
+        else:
+            raise ValueError("no such compositor: " + name)
+        started = time.time()
+        with open(self.log_path, "w") as log:
+            self.process = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, env=environment)
+        if name in ("sway", "cage"):
+            # wlroots picks the socket's name itself, and may take one a
+            # compositor before it left behind: the one made since the start.
+            def new_socket():
+                made = [s for s in os.listdir(runtime) if re.fullmatch(r"wayland-\d+", s)
+                        and os.stat(os.path.join(runtime, s)).st_mtime >= started - 1]
+                return made[0] if made else None
+            socket = wait_for(name + "'s socket", new_socket)
+        self.socket = socket
+        wait_for(name + "'s socket", lambda: os.path.exists(os.path.join(runtime, socket)), timeout=60)
+
+        def output_window():
+            for window, w, h in root_windows():
+                if window not in windows_before and (int(w), int(h)) == OUTPUT_SIZE:
+                    return window
+            return None
+        self.window_id = wait_for(name + "'s output window", output_window, timeout=60)
+        self.x_display = wait_for("XWayland's display", self._x_display, timeout=60) if xwayland else None
+        # Keys go to the X window under the pointer, so the pointer rests on the output.
+        xdotool("mousemove", "--window", self.window_id, str(OUTPUT_SIZE[0] - 5), str(OUTPUT_SIZE[1] - 5))
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *failure):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+    def _x_display(self):
+        if self.name in ("sway", "cage"):
+            if not os.path.exists(self.display_file):
+                return None
+            with open(self.display_file) as told:
+                return told.read().strip() or None
+        with open(self.log_path, errors="replace") as log:
+            found = re.search(r"(?:xserver listening on display|Using public X11 display|X server listening on)\s*(:\d+)",
+                              log.read())
+        return found.group(1) if found else None
+
+    def x_environment(self):
+        """The environment of an X client of this compositor's XWayland."""
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", DISPLAY=self.x_display)
+        environment.pop("WAYLAND_DISPLAY", None)
+        # Mutter's XWayland lets in only the clients that show its cookie.
+        runtime = os.environ["XDG_RUNTIME_DIR"]
+        cookies = [name for name in os.listdir(runtime) if name.startswith(".mutter-Xwaylandauth")]
+        if cookies:
+            environment["XAUTHORITY"] = os.path.join(runtime, cookies[0])
+        return environment
+
+    def screenshot(self):
+        shot = subprocess.run(["import", "-window", self.window_id, "-depth", "8", "rgb:-"],
+                              check=True, capture_output=True).stdout
+        return Picture(shot, *OUTPUT_SIZE)
+
+    def click(self, x, y):
+        # Some X11 backends move their pointer by the X pointer's steps, so the
+        # two drift apart; a step into each of two opposite corners pins the
+        # compositor's pointer to the edge there, and the two agree again.
+        width, height = OUTPUT_SIZE
+        xdotool("mousemove", "--window", self.window_id, "0", "0", "sleep", "0.1",
+                "mousemove", "--window", self.window_id, str(width - 1), str(height - 1), "sleep", "0.1",
+                "mousemove", "--window", self.window_id, str(x), str(y), "sleep", "0.1", "click", "1")
+
+
+class Picture:
+    def __init__(self, data, width, height):
+        self.data, self.width, self.height = data, width, height
+
+    def rgb(self, x, y):
+        at = 3 * (self.width * y + x)
+        return tuple(self.data[at:at + 3])
+
+    def light_area(self):
+        """The bounds of the light window on the darker desktop: the rows with
+        a long run of light pixels (a panel's clock is not counted)."""
+        rows = []
+        for y in range(self.height):
+            columns = [x for x in range(self.width) if min(self.rgb(x, y)) >= 200]
+            if len(columns) >= 300:
+                rows.append((y, columns[0], columns[-1]))
+        top, bottom = rows[0][0], rows[-1][0]
+        left, right = min(r[1] for r in rows), max(r[2] for r in rows)
+        return left, top, right - left + 1, bottom - top + 1
+
+    def changed_from(self, before, outside=()):
+        """The bounds of the pixels that differ from another picture, leaving out some areas."""
+        xs, ys = [], []
+        for y in range(self.height):
+            for x in range(self.width):
+                if any(l <= x < l + w and t <= y < t + h for l, t, w, h in outside):
+                    continue
+                if max(abs(a - b) for a, b in zip(self.rgb(x, y), before.rgb(x, y))) > 40:
+                    xs.append(x)
+                    ys.append(y)
+        return (min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1) if xs else None
+
+
+def first_toplevel_buffers(trace):
+    """The sizes of the buffers the program's first window committed, in
+    order, from its protocol trace (WAYLAND_DEBUG)."""
+    sizes, surface, attached = {}, None, None
+    committed = []
+    for line in trace.splitlines():
+        made = re.search(r"create_buffer\(new id wl_buffer@(\d+), \d+, (\d+), (\d+),", line)
+        if made:
+            sizes[made.group(1)] = (int(made.group(2)), int(made.group(3)))
+        role = re.search(r"get_xdg_surface\(new id xdg_surface@\d+, wl_surface@(\d+)\)", line)
+        if role and surface is None:
+            surface = role.group(1)
+        if surface is None:
+            continue
+        attach = re.search(r"-> wl_surface@%s\.attach\(wl_buffer@(\d+)," % surface, line)
+        if attach:
+            attached = sizes.get(attach.group(1))
+        if re.search(r"-> wl_surface@%s\.commit\(\)" % surface, line) and attached is not None:
+            committed.append(attached)
+            attached = None
+    return committed
+
+
+class Launch:
+    """The program on a compositor, natively or through XWayland."""
+
+    def __init__(self, compositor, native):
+        self.compositor = compositor
+        self.native = native
+        mode = "native" if native else "xwayland"
+        self.trace_path = os.path.join(suite.output, "%s-%s-program.log" % (compositor.name, mode))
+        if native:
+            environment = dict(os.environ, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=compositor.socket,
+                               WAYLAND_DEBUG="1")
+        else:
+            environment = compositor.x_environment()
+        self.log = open(self.trace_path, "w")
+        self.program = Program(suite.program, stderr=self.log, environment=environment)
+
+    def trace(self):
+        self.log.flush()
+        with open(self.trace_path, errors="replace") as log:
+            return log.read()
+
+    def close(self):
+        self.program.end()
+        self.log.close()
+
+
+def measure(launch):
+    """What a launch shows, each figure as it is, for the checks and for the
+    record: the window's id and committed frame sizes (natively), what lies
+    where Qt's frame draws minimise and maximise, where the error box opens
+    against the main window, and whether Return closes it after a click on
+    the main window."""
+    program, compositor = launch.program, launch.compositor
+    figures = {}
+    first = program.boxes[0]
+    wait_for("the focus in the first box", lambda: first.getState().contains(pyatspi.STATE_FOCUSED))
+    time.sleep(0.5)  # the window's first frames drawn
+    before = compositor.screenshot()
+    main = figures["main window"] = before.light_area()
+    left, top, width, height = main
+    if launch.native:
+        trace = launch.trace()
+        found = re.search(r'set_app_id\("([^"]*)"\)', trace)
+        figures["app id"] = found.group(1) if found else None
+        figures["frames"] = first_toplevel_buffers(trace)
+        figures["program's frame"] = frame_is_the_programs(trace)
+        # Left of the close button, where Qt's frame puts maximise and minimise.
+        right = left + width - RIGHT_MARGIN - BUTTON - SPACING
+        figures["colours where minimise and maximise go"] = len(
+            {before.rgb(x, y) for x in range(right - 2 * BUTTON - SPACING, right)
+             for y in range(top + (TITLE_BAR - BUTTON) // 2, top + (TITLE_BAR + BUTTON) // 2)})
+
+    # The error box, opened from the keyboard: "a" typed over the "0".
+    xdotool("type", "--delay", "30", "a")
+    xdotool("key", "--delay", "30", "Tab", "Tab", "Tab", "space")
+    wait_for("the error box", lambda: program.top_level(ERROR_CAPTION))
+    time.sleep(0.5)
+    opened = compositor.screenshot()
+    subprocess.run(["import", "-window", compositor.window_id, launch.trace_path.replace("-program.log", "-box.png")])
+    # What the box brought, outside the main window's title bar and first box (its caret blinks).
+    box = opened.changed_from(before, outside=[(left, top, width, TITLE_BAR + 10), (left, top, width // 3, height // 2)])
+    if box is not None:
+        figures["box centre from main window's"] = (round(box[0] + box[2] / 2 - (left + width / 2)),
+                                                   round(box[1] + box[3] / 2 - (top + height / 2)))
+
+    # A click on the main window, where a centred box is not, then Return.
+    compositor.click(left + width - 20, top + height - 10)
+    time.sleep(0.5)
+    xdotool("key", "Return")
+    try:
+        wait_for("Return to close the box", lambda: program.top_level(ERROR_CAPTION) is None, timeout=5)
+        figures["Return closes the box after a click"] = True
+    except AssertionError:
+        figures["Return closes the box after a click"] = False
+    return figures
+
+
+class OnCompositors(unittest.TestCase):
+    def test_every_compositor(self):
+        for name in suite.compositors:
+            for native in (True, False):
+                with self.subTest(compositor=name, native=native), \
+                        Compositor(name, xwayland=not native) as compositor:
+                    launch = Launch(compositor, native)
+                    try:
+                        figures = measure(launch)
+                    finally:
+                        launch.close()
+                    print("%s %s: %r" % (name, "natively" if native else "through XWayland", figures), flush=True)
+                    self.check(name, native, figures)
+
+    def check(self, name, native, figures):
+        self.assertTrue(figures["Return closes the box after a click"])
+        if not native:
+            return
+        self.assertEqual(figures["app id"], suite.app_id)
+        frames = figures["frames"]
+        self.assertTrue(frames, "the main window committed no frame")
+        if name not in SIZES_WINDOWS:
+            self.assertEqual(set(frames), {frames[-1]}, "committed frames: %r" % frames)
+        if figures["program's frame"]:
+            self.assertEqual(frames[0], DESIGNED_SIZE)
+            self.assertEqual(figures["main window"][2:], DESIGNED_SIZE)
+            self.assertEqual(figures["colours where minimise and maximise go"], 1,
+                             "something is drawn where minimise and maximise would be")
+        if name in PLACES_BY_PARENT:
+            dx, dy = figures["box centre from main window's"]
+            self.assertLess(abs(dx), 40, figures)
+            self.assertLess(abs(dy), DESIGNED_SIZE[1] / 3, figures)
+
+
+def frame_is_the_programs(trace):
+    """Whether the compositor leaves the frame to the program: it offers no
+    server-side frames."""
+    return "zxdg_decoration_manager_v1" not in trace
+
+
+if __name__ == "__main__":
+    run_suite(OUTPUT_FOLDER, ("app_id", dict(help="the desktop entry's id")),
+              ("compositors", dict(nargs="+", help="weston, mutter, gnome-shell, kwin, sway or cage")))

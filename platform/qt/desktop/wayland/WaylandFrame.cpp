@@ -1,0 +1,190 @@
+#include "desktop/wayland/WaylandFrame.h"
+
+#include "desktop/wayland/FrameSidesStyle.h"
+
+#include <QAbstractScrollArea>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+#include <QWindow>
+
+#include <wayland-client.h>
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// The frame's sides and the close button, as Qt draws its own frame, so
+// that the window keeps its client area where either frame is drawn.
+const QMargins sides(3, 30, 3, 3);
+constexpr int buttonSize = 18;
+constexpr int buttonRightMargin = 8;
+constexpr double crossShare = 2.3; // the cross's width in the button
+constexpr int iconSize = 22;
+constexpr int iconLeft = 8;
+constexpr int iconTop = 4;
+constexpr int titleGap = 5;
+
+// A compositor that draws frames says so by offering the decoration
+// protocol, which Qt then uses: the question is asked on a connection of
+// our own, once, before the window is made.
+bool compositorOffersFrames()
+{
+    wl_display* display = wl_display_connect(nullptr);
+    if (display == nullptr)
+        return false;
+    bool offered = false;
+    static const wl_registry_listener listener = {
+        [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
+            if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
+                *static_cast<bool*>(data) = true;
+        },
+        [](void*, wl_registry*, uint32_t) {},
+    };
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, &offered);
+    wl_display_roundtrip(display);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return offered;
+}
+
+} // namespace
+
+bool WaylandFrame::needed()
+{
+    static const bool answer
+        = QGuiApplication::platformName() == QLatin1String("wayland") && !compositorOffersFrames();
+    return answer;
+}
+
+WaylandFrame::WaylandFrame(QWidget& window)
+    : QObject(&window)
+    , window_(window)
+{
+    // Qt keeps no frameless flag beside the title bar's buttons; the frame
+    // draws only the close button of its own accord.
+    window.setWindowFlags(window.windowType() | Qt::FramelessWindowHint);
+    // A scroll area keeps its content within its frame's sides; other
+    // windows keep theirs within their margins.
+    if (qobject_cast<QAbstractScrollArea*>(&window) != nullptr)
+        window.setStyle(new FrameSidesStyle(sides, &window));
+    else
+        window.setContentsMargins(sides);
+    window.installEventFilter(this);
+}
+
+QRect WaylandFrame::closeButton() const
+{
+    return {window_.width() - buttonRightMargin - buttonSize, (sides.top() - buttonSize) / 2, buttonSize,
+        buttonSize};
+}
+
+Qt::Edges WaylandFrame::edgesAt(QPoint point) const
+{
+    // The title bar's own top edge is as thin as the other sides.
+    Qt::Edges edges;
+    if (point.x() < sides.left())
+        edges |= Qt::LeftEdge;
+    if (point.x() >= window_.width() - sides.right())
+        edges |= Qt::RightEdge;
+    if (point.y() < sides.left())
+        edges |= Qt::TopEdge;
+    if (point.y() >= window_.height() - sides.bottom())
+        edges |= Qt::BottomEdge;
+    return edges;
+}
+
+void WaylandFrame::paint()
+{
+    QPainter painter(&window_);
+    const QPalette& palette = window_.palette();
+    const QRect whole = window_.rect();
+    painter.fillRect(QRect(whole.left(), whole.top(), whole.width(), sides.top()), palette.window());
+    painter.fillRect(QRect(0, sides.top(), sides.left(), whole.height()), palette.window());
+    painter.fillRect(
+        QRect(whole.width() - sides.right(), sides.top(), sides.right(), whole.height()), palette.window());
+    painter.fillRect(
+        QRect(0, whole.height() - sides.bottom(), whole.width(), sides.bottom()), palette.window());
+
+    int titleLeft = sides.left() + titleGap;
+    const QIcon icon = window_.windowIcon();
+    if (!icon.isNull()) {
+        icon.paint(&painter, QRect(iconLeft, iconTop, iconSize, iconSize));
+        titleLeft = iconLeft + iconSize + titleGap;
+    }
+    const bool active = window_.isActiveWindow();
+    painter.setPen(palette.color(active ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    const QRect titleBar(titleLeft, 0, closeButton().left() - titleGap - titleLeft, sides.top());
+    const QString title
+        = painter.fontMetrics().elidedText(window_.windowTitle(), Qt::ElideRight, titleBar.width());
+    painter.drawText(titleBar, Qt::AlignCenter | Qt::TextSingleLine, title);
+    paintCloseButton(painter);
+}
+
+void WaylandFrame::paintCloseButton(QPainter& painter) const
+{
+    const QRectF button = closeButton();
+    const double cross = button.height() / crossShare;
+    const QRectF crossBounds(button.center() - QPointF(cross / 2, cross / 2), QSizeF(cross, cross));
+    QPen pen = painter.pen();
+    pen.setWidth(2);
+    painter.setPen(pen);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawLine(crossBounds.topLeft(), crossBounds.bottomRight());
+    painter.drawLine(crossBounds.bottomLeft(), crossBounds.topRight());
+}
+
+void WaylandFrame::pressed(QPoint point)
+{
+    QWindow* native = window_.windowHandle();
+    if (const Qt::Edges edges = edgesAt(point); edges != Qt::Edges())
+        native->startSystemResize(edges);
+    else if (closeButton().contains(point))
+        closePressed_ = true;
+    else if (point.y() < sides.top())
+        native->startSystemMove();
+}
+
+void WaylandFrame::released(QPoint point)
+{
+    // A press and release on the button closes the window, as a click does.
+    const bool clicked = closePressed_ && closeButton().contains(point);
+    closePressed_ = false;
+    if (clicked)
+        window_.close();
+}
+
+bool WaylandFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &window_)
+        return false;
+    switch (event->type()) {
+    case QEvent::Paint:
+        paint(); // the window's own painting leaves its frame alone
+        break;
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            pressed(static_cast<QMouseEvent*>(event)->position().toPoint());
+        break;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            released(static_cast<QMouseEvent*>(event)->position().toPoint());
+        break;
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::WindowTitleChange:
+    case QEvent::WindowIconChange:
+        window_.update(QRect(0, 0, window_.width(), sides.top()));
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace platform
