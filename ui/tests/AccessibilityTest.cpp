@@ -67,6 +67,7 @@ private slots:
     void aBoxIsNamedByItsLabelAndDescribedByItsHint();
     void aBoxReportsOneAttributeRunOverItsWholeText_data();
     void aBoxReportsOneAttributeRunOverItsWholeText();
+    void aBoxTellsControlCharactersAsTheirPictures();
     void aBoxTellsItsCaretSelectionAndCharacters();
     void aBoxCanBeEditedThroughItsInterface();
     void eachResultIsANotificationThatComesIntoView_data();
@@ -120,6 +121,23 @@ void AccessibilityTest::aBoxReportsOneAttributeRunOverItsWholeText()
     int start = 0, end = 0;
     box->attributes(count + 1, &start, &end);
     QCOMPARE(start, -1);
+}
+
+void AccessibilityTest::aBoxTellsControlCharactersAsTheirPictures()
+{
+    // A NUL would end the text on its way over the bus; every character
+    // stands where it is, its picture in its place.
+    FormFixture fixture;
+    const QString typed
+        = QStringLiteral("1") + QChar(0) + QStringLiteral("2\t3") + QChar(0x7f) + QStringLiteral("4");
+    const QString told = QStringLiteral("1\u24002\u24093\u24214");
+    fixture.edit(2)->setText(typed);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(fixture.edit(2));
+    QCOMPARE(box->text(QAccessible::Value), told);
+    QCOMPARE(box->textInterface()->characterCount(), int(typed.size()));
+    QCOMPARE(box->textInterface()->text(0, int(typed.size())), told);
+    QCOMPARE(box->textInterface()->text(2, 4), QStringLiteral("2\u2409"));
+    QCOMPARE(fixture.edit(2)->text(), typed);
 }
 
 void AccessibilityTest::aBoxTellsItsCaretSelectionAndCharacters()

@@ -196,7 +196,6 @@ void FormLayoutTest::laysOutEveryComponent()
         if (ratioTo == 13)
             QCOMPARE(edit->height(), 21);
         QCOMPARE(edit->text(), QString::fromUtf8(design.text));
-        QVERIFY(edit->maxLength() >= std::numeric_limits<int>::max());
         QCOMPARE(edit->hint(), QStringLiteral("TYLKO CYFRY!"));
         QVERIFY(edit->showHint());
     }

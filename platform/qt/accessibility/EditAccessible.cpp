@@ -1,6 +1,7 @@
 #include "accessibility/EditAccessible.h"
 
 #include "components/TEdit.h"
+#include "look/ControlPictures.h"
 
 namespace platform {
 
@@ -25,8 +26,9 @@ void* EditAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QString EditAccessible::text(QAccessible::Text type) const
 {
+    // The text as it shows, so that nothing after a NUL is lost on the way.
     if (type == QAccessible::Value)
-        return edit()->text();
+        return withControlPictures(edit()->text());
     return QAccessibleWidget::text(type); // the name is the label's, the description the hint
 }
 
@@ -41,7 +43,7 @@ void EditAccessible::setText(QAccessible::Text type, const QString& text)
 QAccessible::State EditAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    state.editable = !edit()->isReadOnly();
+    state.editable = true;
     state.selectableText = true;
     return state;
 }
@@ -92,7 +94,7 @@ QString EditAccessible::text(int startOffset, int endOffset) const
     const QString whole = edit()->text();
     startOffset = qBound(0, startOffset, int(whole.size()));
     endOffset = qBound(startOffset, endOffset, int(whole.size()));
-    return whole.mid(startOffset, endOffset - startOffset);
+    return withControlPictures(whole.mid(startOffset, endOffset - startOffset));
 }
 
 int EditAccessible::characterCount() const
@@ -143,13 +145,11 @@ void EditAccessible::insertText(int offset, const QString& text)
 
 void EditAccessible::replaceText(int startOffset, int endOffset, const QString& text)
 {
-    if (edit()->isReadOnly())
-        return;
-    QString whole = edit()->text();
-    startOffset = qBound(0, startOffset, int(whole.size()));
-    endOffset = qBound(startOffset, endOffset, int(whole.size()));
-    edit()->setText(whole.replace(startOffset, endOffset - startOffset, text));
-    edit()->setCursorPosition(startOffset + int(text.size()));
+    const int size = int(edit()->text().size());
+    startOffset = qBound(0, startOffset, size);
+    endOffset = qBound(startOffset, endOffset, size);
+    edit()->setSelection(startOffset, endOffset - startOffset);
+    edit()->insert(text);
 }
 
 } // namespace platform

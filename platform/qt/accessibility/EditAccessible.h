@@ -6,9 +6,10 @@ namespace platform {
 
 class TEdit;
 
-// What a screen reader learns of a box: its text, caret and selection, and
-// one run of text attributes over the whole text. Qt's own line
-// edit reports runs of no length, so screen readers read the text in
+// What a screen reader learns of a box: its text as it shows (control
+// characters as their pictures, since nothing after a NUL would reach the
+// screen reader), its caret and selection, and one run of text attributes
+// over the whole text, without which screen readers read the text in
 // pieces or not at all.
 class EditAccessible : public QAccessibleWidget,
                        public QAccessibleTextInterface,

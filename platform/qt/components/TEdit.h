@@ -1,24 +1,38 @@
 #pragma once
 
-#include <QLineEdit>
+#include "components/EditLine.h"
+#include "components/EditText.h"
+
+#include <QBasicTimer>
+#include <QWidget>
 
 #include <string>
 
+class QStyleOptionFrame;
+
 namespace platform {
 
-// A single-line box that takes any text of any length. Entered from the
-// keyboard (or focused first when its window opens) it selects its whole
-// text so that typing replaces it; entered by a click it does not. Its
-// Hint shows as a tooltip when ShowHint is true, and is also what a screen
-// reader gives as its description. Its height follows its font; its width
-// is as laid out.
-class TEdit : public QLineEdit {
+// A single-line box with a sunken frame that takes any text of any length:
+// typed, pasted or given by a screen reader, it is kept whole, and the box
+// stays as quick with millions of characters as with a few, since only the
+// part in view is ever laid out. Control characters show as their Unicode
+// pictures. Entered from the keyboard (or focused first when its window
+// opens) it selects its whole text so that typing replaces it; entered by
+// a click it does not. The selection shows only while the box has the
+// focus in the active window. Its Hint shows as a tooltip when ShowHint is
+// true, and is also what a screen reader gives as its description. Its
+// height follows its font; its width is as laid out.
+class TEdit : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
     Q_PROPERTY(QString Hint READ hint WRITE setHint)
     Q_PROPERTY(bool ShowHint READ showHint WRITE setShowHint)
 
 public:
     explicit TEdit(QWidget* parent = nullptr);
+
+    QString text() const { return text_.text(); }
+    void setText(const QString& text);
 
     // The whole text, as UTF-8.
     std::string Text() const { return text().toStdString(); }
@@ -28,20 +42,77 @@ public:
     bool showHint() const { return showHint_; }
     void setShowHint(bool show) { showHint_ = show; }
 
+    int cursorPosition() const { return text_.caret(); }
+    void setCursorPosition(int position);
+    bool hasSelectedText() const { return text_.hasSelection(); }
+    QString selectedText() const { return text_.selectedText(); }
+    int selectionStart() const { return text_.selectionStart(); }
+    int selectionEnd() const { return text_.selectionEnd(); }
+    // Selects `length` characters from `start`, the caret at their end.
+    void setSelection(int start, int length);
+    void selectAll();
+    void deselect();
+    // Replaces the selection, or inserts at the caret.
+    void insert(const QString& text);
+    void cut();
+    void copy() const;
+    void paste();
+    void undo();
+
+    // The caret place nearest to a point in the box.
+    int cursorPositionAt(const QPoint& point) const;
     // Where the character at `offset` is drawn, in the box's own
-    // coordinates (for screen readers); null past the end of the text.
+    // coordinates (for screen readers); null past the end of the text and
+    // far out of view.
     QRect characterRect(int offset) const;
+    QRect cursorRect() const;
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void fitHeightToFont();
+    // The caret and selection before an operation, to tell what it changed.
+    struct Marks {
+        int caret;
+        int anchor;
+    };
 
+    bool handleEditKey(QKeyEvent& event);
+    bool handleMoveKey(QKeyEvent& event);
+    void moveCaret(int position, bool extend);
+    void replaceSelection(const QString& text, EditText::Grouping grouping = EditText::Grouping::Alone);
+    void eraseTo(int position);
+    void changed(const Marks& before, const std::optional<EditText::Change>& change = std::nullopt);
+    void tellScreenReader(const Marks& before, const std::optional<EditText::Change>& change);
+    void restartCaret();
+    void fitToFont();
+    void initStyleOption(QStyleOptionFrame& option) const;
+    QRect textArea() const;
+    Marks marks() const { return {text_.caret(), text_.anchor()}; }
+
+    EditText text_;
+    EditLine line_;
     QString hint_;
     bool showHint_ = false;
     bool hadFocus_ = false;
+    bool selectingWithMouse_ = false;
+    bool caretShown_ = false;
+    QBasicTimer blink_;
 };
 
 } // namespace platform

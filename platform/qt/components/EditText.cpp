@@ -1,0 +1,162 @@
+#include "components/EditText.h"
+
+#include <QTextBoundaryFinder>
+
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// Undo keeps what an edit removed up to this many characters: a pasted
+// novel that was typed over would otherwise stay in memory until the next
+// edit, for one Ctrl+Z that nobody is likely to press.
+constexpr int undoLimit = 1 << 16;
+
+// A character as a reader sees it may be made of several code units; it is
+// looked for within this many of a caret place, so that a step of the caret
+// never scans the text beyond it.
+constexpr int clusterReach = 32;
+
+// A text that shrank to well under the room it holds gives the room back.
+constexpr qsizetype spareRoom = 4096;
+
+} // namespace
+
+QString EditText::selectedText() const
+{
+    return text_.mid(selectionStart(), selectionEnd() - selectionStart());
+}
+
+void EditText::setText(const QString& text)
+{
+    text_ = text;
+    caret_ = anchor_ = size();
+    undo_.reset();
+}
+
+void EditText::setCaret(int position, bool extend)
+{
+    caret_ = bounded(position);
+    if (!extend)
+        anchor_ = caret_;
+}
+
+void EditText::setSelection(int anchor, int caret)
+{
+    anchor_ = bounded(anchor);
+    caret_ = bounded(caret);
+}
+
+EditText::Change EditText::replace(int start, int end, const QString& inserted)
+{
+    Change change{start, {}, inserted};
+    if (start == 0 && end == size()) {
+        // The old text is handed over whole: no copy, and its room goes with it.
+        change.removed = std::exchange(text_, inserted);
+    } else {
+        change.removed = text_.mid(start, end - start);
+        text_.replace(start, end - start, inserted);
+        if (text_.capacity() > 2 * text_.size() + spareRoom)
+            text_.squeeze();
+    }
+    caret_ = anchor_ = start + int(inserted.size());
+    return change;
+}
+
+void EditText::remember(const Change& change, Grouping grouping)
+{
+    if (grouping == Grouping::Typing && undo_ && undo_->grouping == Grouping::Typing
+        && change.removed.isEmpty() && undo_->position + undo_->insertedLength == change.position) {
+        undo_->insertedLength += int(change.inserted.size());
+        return;
+    }
+    if (change.removed.size() > undoLimit)
+        undo_.reset();
+    else
+        undo_ = UndoStep{change.position, change.removed, int(change.inserted.size()), grouping};
+}
+
+EditText::Change EditText::replaceSelection(const QString& inserted, Grouping grouping)
+{
+    const int start = selectionStart();
+    const int end = selectionEnd();
+    if (start == end && inserted.isEmpty())
+        return {start, {}, {}};
+    Change change = replace(start, end, inserted);
+    remember(change, grouping);
+    return change;
+}
+
+std::optional<EditText::Change> EditText::undo()
+{
+    if (!undo_)
+        return std::nullopt;
+    const UndoStep step = *std::exchange(undo_, std::nullopt);
+    Change change = replace(step.position, step.position + step.insertedLength, step.removed);
+    anchor_ = step.position;
+    remember(change, Grouping::Alone);
+    return change;
+}
+
+int EditText::previousCharacter(int position) const
+{
+    position = bounded(position);
+    if (position == 0)
+        return 0;
+    const int start = qMax(0, position - clusterReach);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text_.constData() + start, position - start);
+    finder.toEnd();
+    const qsizetype previous = finder.toPreviousBoundary();
+    return previous > 0 ? start + int(previous) : start;
+}
+
+int EditText::nextCharacter(int position) const
+{
+    position = bounded(position);
+    if (position == size())
+        return position;
+    int end = qMin(size(), position + clusterReach);
+    if (end < size() && text_.at(end).isLowSurrogate())
+        ++end;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text_.constData() + position, end - position);
+    const qsizetype next = finder.toNextBoundary();
+    return next > 0 ? position + int(next) : end;
+}
+
+int EditText::previousWordStart(int position) const
+{
+    position = bounded(position);
+    while (position > 0 && text_.at(position - 1).isSpace())
+        --position;
+    while (position > 0 && !text_.at(position - 1).isSpace())
+        --position;
+    return position;
+}
+
+int EditText::nextWordStart(int position) const
+{
+    position = bounded(position);
+    while (position < size() && !text_.at(position).isSpace())
+        ++position;
+    while (position < size() && text_.at(position).isSpace())
+        ++position;
+    return position;
+}
+
+std::pair<int, int> EditText::wordAt(int position) const
+{
+    if (text_.isEmpty())
+        return {0, 0};
+    const int at = qMin(bounded(position), size() - 1);
+    const bool spaces = text_.at(at).isSpace();
+    int start = at;
+    while (start > 0 && text_.at(start - 1).isSpace() == spaces)
+        --start;
+    int end = at + 1;
+    while (end < size() && text_.at(end).isSpace() == spaces)
+        ++end;
+    return {start, end};
+}
+
+} // namespace platform

@@ -1,0 +1,161 @@
+// The text of a box with its caret, selection and one step of undo, as
+// edits leave it: what a person meets as characters and words, and what
+// undo gives back.
+#include "components/EditText.h"
+
+#include <QTest>
+
+using platform::EditText;
+
+class EditTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void replacingTheSelectionPutsTheCaretAfterTheInsertedText_data();
+    void replacingTheSelectionPutsTheCaretAfterTheInsertedText();
+    void undoGivesBackTheTextBeforeTheLastEditAndAgainTheEdit();
+    void keysTypedOneAfterAnotherAreUndoneTogether();
+    void undoDoesNotKeepAHugeRemovedText();
+    void theCaretStepsOverWholeCharacters_data();
+    void theCaretStepsOverWholeCharacters();
+    void wordsAreRunsOfAnythingButSpaces_data();
+    void wordsAreRunsOfAnythingButSpaces();
+};
+
+void EditTextTest::replacingTheSelectionPutsTheCaretAfterTheInsertedText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("removed");
+    QTest::newRow("typed at the caret") << "1234" << 2 << 2 << "x"
+                                        << "12x34"
+                                        << "";
+    QTest::newRow("the whole text replaced") << "1234" << 0 << 4 << "5"
+                                             << "5"
+                                             << "1234";
+    QTest::newRow("a selection made backwards") << "1234" << 3 << 1 << "ab"
+                                                << "1ab4"
+                                                << "23";
+    QTest::newRow("erased") << "1234" << 1 << 3 << ""
+                            << "14"
+                            << "23";
+}
+
+void EditTextTest::replacingTheSelectionPutsTheCaretAfterTheInsertedText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, anchor);
+    QFETCH(int, caret);
+    QFETCH(QString, inserted);
+    EditText edit;
+    edit.setText(text);
+    edit.setSelection(anchor, caret);
+    const EditText::Change change = edit.replaceSelection(inserted);
+    QTEST(edit.text(), "result");
+    QTEST(change.removed, "removed");
+    QCOMPARE(change.inserted, inserted);
+    QCOMPARE(change.position, qMin(anchor, caret));
+    QCOMPARE(edit.caret(), qMin(anchor, caret) + int(inserted.size()));
+    QVERIFY(!edit.hasSelection());
+}
+
+void EditTextTest::undoGivesBackTheTextBeforeTheLastEditAndAgainTheEdit()
+{
+    EditText edit;
+    edit.setText(QStringLiteral("100"));
+    QVERIFY(!edit.canUndo()); // a text given whole starts afresh
+    edit.setSelection(0, 3);
+    edit.replaceSelection(QStringLiteral("7"));
+    QVERIFY(edit.undo());
+    QCOMPARE(edit.text(), QStringLiteral("100"));
+    QCOMPARE(edit.selectedText(), QStringLiteral("100"));
+    QVERIFY(edit.undo());
+    QCOMPARE(edit.text(), QStringLiteral("7"));
+    QCOMPARE(edit.caret(), 1);
+}
+
+void EditTextTest::keysTypedOneAfterAnotherAreUndoneTogether()
+{
+    EditText edit;
+    edit.setText(QStringLiteral("0"));
+    edit.setSelection(0, 1);
+    for (const char* key : {"4", "2", "5"})
+        edit.replaceSelection(QString::fromLatin1(key), EditText::Grouping::Typing);
+    edit.replaceSelection(QStringLiteral("99")); // a paste is its own step
+    QVERIFY(edit.undo());
+    QCOMPARE(edit.text(), QStringLiteral("425"));
+    edit.setCaret(3);
+    edit.replaceSelection(QStringLiteral("1"), EditText::Grouping::Typing);
+    edit.setCaret(0);
+    edit.replaceSelection(QStringLiteral("8"), EditText::Grouping::Typing); // elsewhere: a new step
+    QVERIFY(edit.undo());
+    QCOMPARE(edit.text(), QStringLiteral("4251"));
+}
+
+void EditTextTest::undoDoesNotKeepAHugeRemovedText()
+{
+    EditText edit;
+    edit.setText(QString(1'000'000, QLatin1Char('9')));
+    edit.setSelection(0, edit.size());
+    edit.replaceSelection(QStringLiteral("1"));
+    QVERIFY(!edit.canUndo());
+    QVERIFY(!edit.undo());
+    QCOMPARE(edit.text(), QStringLiteral("1"));
+}
+
+void EditTextTest::theCaretStepsOverWholeCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<int>("previous");
+    QTest::newRow("a letter") << "abc" << 1 << 2 << 0;
+    QTest::newRow("a letter and its accent") << QStringLiteral("ae\u0301b") << 1 << 3 << 0;
+    QTest::newRow("outside the BMP") << QString::fromUcs4(U"a\U0001F600b") << 1 << 3 << 0;
+    QTest::newRow("at the ends") << "ab" << 2 << 2 << 1;
+    QTest::newRow("empty") << "" << 0 << 0 << 0;
+}
+
+void EditTextTest::theCaretStepsOverWholeCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    EditText edit;
+    edit.setText(text);
+    QTEST(edit.nextCharacter(from), "next");
+    QTEST(edit.previousCharacter(from), "previous");
+    QCOMPARE(edit.previousCharacter(edit.nextCharacter(from)),
+        from == edit.size() ? edit.previousCharacter(from) : from);
+}
+
+void EditTextTest::wordsAreRunsOfAnythingButSpaces_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("nextWord");
+    QTest::addColumn<int>("previousWord");
+    QTest::addColumn<int>("wordStart");
+    QTest::addColumn<int>("wordEnd");
+    QTest::newRow("inside a word") << "12,5 cm  x" << 2 << 5 << 0 << 0 << 4;
+    QTest::newRow("in the spaces") << "12,5 cm  x" << 8 << 9 << 5 << 7 << 9;
+    QTest::newRow("at the end") << "ab cd" << 5 << 5 << 3 << 3 << 5;
+}
+
+void EditTextTest::wordsAreRunsOfAnythingButSpaces()
+{
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    EditText edit;
+    edit.setText(text);
+    QTEST(edit.nextWordStart(from), "nextWord");
+    QTEST(edit.previousWordStart(from), "previousWord");
+    const auto [start, end] = edit.wordAt(from);
+    QTEST(start, "wordStart");
+    QTEST(end, "wordEnd");
+}
+
+QTEST_APPLESS_MAIN(EditTextTest)
+#include "EditTextTest.moc"
