@@ -1,0 +1,267 @@
+#include "Desk.h"
+#include "ShownForm.h"
+
+#include "application/TApplication.h"
+#include "text/WideText.h"
+
+#include <ostream>
+
+namespace {
+
+using FormLayout = ShownForm;
+
+constexpr COLORREF red = RGB(255, 0, 0);
+constexpr COLORREF purple = RGB(128, 0, 128);
+constexpr COLORREF olive = RGB(128, 128, 0);
+constexpr COLORREF navy = RGB(0, 0, 128);
+
+TEST_F(FormLayout, TheWindowOpensAtItsDesignedPlaceAndSizeWithACloseButtonOnly)
+{
+    const RECT frame = desk::screenRect(window());
+    EXPECT_EQ(frame.left, 566);
+    EXPECT_EQ(frame.top, 118);
+    EXPECT_EQ(frame.right - frame.left, 424);
+    EXPECT_EQ(frame.bottom - frame.top, 318);
+    EXPECT_EQ(desk::classOf(window()), L"TForm1");
+    EXPECT_EQ(desk::textOf(window()), L"Tirelon - Dulcimo 2003 - www.dulcimo.example");
+    const auto style = static_cast<DWORD>(GetWindowLongW(window(), GWL_STYLE));
+    EXPECT_EQ(
+        style & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME), DWORD{WS_CAPTION | WS_SYSMENU | WS_THICKFRAME});
+    EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_HSCROLL | WS_VSCROLL), 0U);
+    EXPECT_EQ(GetWindow(window(), GW_OWNER), platform::TApplication::instance()->handle());
+    // The system's button face, the classic one in this Wine prefix.
+    EXPECT_EQ(desk::pixel(window(), 3, 3), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(212, 208, 200));
+}
+
+struct WindowedComponent {
+    const char* name;
+    const wchar_t* windowClass;
+    int identifier;
+    RECT place;
+    const wchar_t* text;
+};
+
+void PrintTo(const WindowedComponent& component, std::ostream* out)
+{
+    *out << component.name;
+}
+
+class WindowedComponents : public FormLayout, public testing::WithParamInterface<WindowedComponent> { };
+
+TEST_P(WindowedComponents, AreSystemControlsWhereTheFormPutsThem)
+{
+    const WindowedComponent& expected = GetParam();
+    HWND const control = component<platform::TControl>(expected.name).handle();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(GetParent(control), window());
+    EXPECT_EQ(desk::classOf(control), expected.windowClass);
+    EXPECT_EQ(GetDlgCtrlID(control), expected.identifier);
+    const RECT place = placeOf(control);
+    EXPECT_TRUE(EqualRect(&place, &expected.place))
+        << place.left << "," << place.top << " " << place.right - place.left << "x"
+        << place.bottom - place.top;
+    EXPECT_EQ(desk::textOf(control), expected.text);
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
+    EXPECT_EQ(font.lfHeight, -11);
+    EXPECT_NE(GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxesAndButton, WindowedComponents,
+    testing::Values(WindowedComponent{"Edit1", L"Edit", 1, {72, 112, 122, 133}, L"0"},
+        WindowedComponent{"Edit2", L"Edit", 2, {168, 112, 218, 133}, L"0"},
+        WindowedComponent{"Edit3", L"Edit", 3, {264, 112, 314, 133}, L"0"},
+        WindowedComponent{"BitBtn1", L"Button", 4, {168, 152, 265, 177}, L"&OBLICZ !"}));
+
+TEST_F(FormLayout, TheBoxesAreSunkenSingleLinesWithoutALimitThatHideTheirSelection)
+{
+    for (int number = 1; number <= 3; ++number) {
+        HWND const box = edit(number).handle();
+        const auto style = static_cast<DWORD>(GetWindowLongW(box, GWL_STYLE));
+        EXPECT_NE(GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+        EXPECT_NE(style & ES_AUTOHSCROLL, 0U);
+        EXPECT_EQ(style & (ES_MULTILINE | ES_NOHIDESEL | ES_NUMBER | ES_PASSWORD), 0U);
+        EXPECT_GE(static_cast<DWORD>(SendMessageW(box, EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEU);
+    }
+    EXPECT_EQ(GetWindowLongW(button().handle(), GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
+}
+
+struct LabelDesign {
+    int number;
+    RECT place;
+    bool designedText; // the credit line and the web address are this program's own
+    const wchar_t* text;
+    int fontHeight; // 0: the window's, 11
+    COLORREF colour;
+};
+
+void PrintTo(const LabelDesign& label, std::ostream* out)
+{
+    *out << "Label" << label.number;
+}
+
+class Labels : public FormLayout, public testing::WithParamInterface<LabelDesign> {
+protected:
+    // The text's extent in the face and height the form asks for, as the
+    // system's font mapper draws it.
+    static SIZE extentOf(const wchar_t* text, int fontHeight, int* cellHeight)
+    {
+        HFONT const font = CreateFontW(-fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+            0, 0, 0, 0, L"MS Sans Serif");
+        HDC const screen = GetDC(nullptr);
+        HGDIOBJ const previous = SelectObject(screen, font);
+        SIZE extent{};
+        GetTextExtentPoint32W(screen, text, static_cast<int>(wcslen(text)), &extent);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(screen, &metrics);
+        *cellHeight = metrics.tmHeight;
+        SelectObject(screen, previous);
+        ReleaseDC(nullptr, screen);
+        DeleteObject(font);
+        return extent;
+    }
+};
+
+// Each label is sized to its text in its font. Where the face has the
+// strike the form was made with, that is the designed size; Wine's
+// Central European MS Sans Serif has only the 13- and 16-pixel strikes,
+// so Label3, Label4, Label5 and Label7 come out smaller than designed.
+TEST_P(Labels, SitWhereDesignedSizedToTheirTextInTheirColour)
+{
+    const LabelDesign& design = GetParam();
+    const platform::TLabel& shown = label(design.number);
+    EXPECT_EQ(shown.left(), design.place.left);
+    EXPECT_EQ(shown.top(), design.place.top);
+    EXPECT_EQ(shown.Caption(), platform::narrowed(design.text));
+    int cellHeight = 0;
+    const SIZE extent = extentOf(design.text, design.fontHeight == 0 ? 11 : design.fontHeight, &cellHeight);
+    EXPECT_EQ(shown.width(), extent.cx);
+    EXPECT_EQ(shown.height(), extent.cy);
+    if (design.designedText && cellHeight == design.place.bottom - design.place.top) {
+        EXPECT_EQ(shown.width(), design.place.right - design.place.left);
+        EXPECT_EQ(shown.height(), design.place.bottom - design.place.top);
+    }
+    EXPECT_EQ(shown.hasOwnFont(), design.fontHeight != 0);
+    const COLORREF colour = design.colour == CLR_DEFAULT ? GetSysColor(COLOR_WINDOWTEXT) : design.colour;
+    EXPECT_TRUE(desk::anyPixelIs(window(), shown.placeOnClient(), colour));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllThirteen, Labels,
+    testing::Values(LabelDesign{1, {56, 48, 373, 64}, true,
+                        L"Podaj długość, szerokość i wysokość akwarium w cm", 15, CLR_DEFAULT},
+        LabelDesign{2, {16, 16, 397, 29}, true,
+            L"Program oblicza ile litrów wody może pomieścić akwarium o podanych wymiarach", 11, red},
+        LabelDesign{3, {56, 192, 191, 212}, true, L"Akwarium mieści: ", 17, purple},
+        LabelDesign{4, {216, 192, 225, 212}, true, L"?", 17, olive},
+        LabelDesign{5, {296, 192, 378, 212}, true, L"litrów wody", 17, purple},
+        LabelDesign{6, {128, 232, 297, 245}, false, L"Autor - Dulcimo 2003", 0, CLR_DEFAULT},
+        LabelDesign{7, {152, 256, 276, 280}, false, L"www.dulcimo.example", 19, red},
+        LabelDesign{8, {184, 96, 232, 109}, true, L"szerokość", 0, CLR_DEFAULT},
+        LabelDesign{9, {96, 96, 135, 109}, true, L"dłogość", 0, CLR_DEFAULT},
+        LabelDesign{10, {288, 96, 335, 109}, true, L"wysokość", 0, CLR_DEFAULT},
+        LabelDesign{11, {128, 120, 142, 133}, true, L"cm", 0, CLR_DEFAULT},
+        LabelDesign{12, {224, 120, 238, 133}, true, L"cm", 0, CLR_DEFAULT},
+        LabelDesign{13, {320, 120, 334, 133}, true, L"cm", 0, CLR_DEFAULT}));
+
+TEST_F(FormLayout, TheFrameIsALoweredBoxThatDoesNotFillItsInside)
+{
+    // Bevel1 at 200,184, 81 x 33.
+    EXPECT_EQ(desk::pixel(window(), 200, 200), GetSysColor(COLOR_BTNSHADOW)) << "left";
+    EXPECT_EQ(desk::pixel(window(), 240, 184), GetSysColor(COLOR_BTNSHADOW)) << "top";
+    EXPECT_EQ(desk::pixel(window(), 280, 200), GetSysColor(COLOR_BTNHIGHLIGHT)) << "right";
+    EXPECT_EQ(desk::pixel(window(), 240, 216), GetSysColor(COLOR_BTNHIGHLIGHT)) << "bottom";
+    EXPECT_EQ(desk::pixel(window(), 200, 216), GetSysColor(COLOR_BTNSHADOW)) << "bottom-left corner";
+    EXPECT_EQ(desk::pixel(window(), 280, 184), GetSysColor(COLOR_BTNHIGHLIGHT)) << "top-right corner";
+    EXPECT_EQ(desk::pixel(window(), 205, 188), GetSysColor(COLOR_BTNFACE)) << "inside";
+}
+
+TEST_F(FormLayout, ALongResultPaintsOverTheFrameItLiesIn)
+{
+    // Label4 is painted after Bevel1, on an opaque background: where it
+    // grows past the frame's right edge, the edge is covered.
+    label(4).setCaption("123456789012");
+    UpdateWindow(window());
+    const platform::TLabel& result = label(4);
+    ASSERT_GT(result.placeOnClient().right, 281);
+    for (int y = result.top(); y < result.top() + result.height(); ++y)
+        EXPECT_NE(desk::pixel(window(), 280, y), GetSysColor(COLOR_BTNHIGHLIGHT)) << y;
+    EXPECT_EQ(desk::pixel(window(), 280, 214), GetSysColor(COLOR_BTNHIGHLIGHT)) << "below the label";
+}
+
+TEST_F(FormLayout, TheButtonShowsItsGlyphLeftOfItsCaptionWithItsBackgroundTransparent)
+{
+    const RECT place = placeOf(button().handle());
+    const RECT inside{0, 0, place.right - place.left, place.bottom - place.top};
+    const RECT leftHalf{0, 0, inside.right / 2, inside.bottom};
+    const RECT rightHalf{inside.right / 2, 0, inside.right, inside.bottom};
+    EXPECT_TRUE(desk::anyPixelIs(button().handle(), leftHalf, navy)) << "the question mark";
+    EXPECT_FALSE(desk::anyPixelIs(button().handle(), rightHalf, navy));
+    EXPECT_FALSE(desk::anyPixelIs(button().handle(), inside, olive)) << "the glyph's own background";
+    EXPECT_TRUE(desk::anyPixelIs(button().handle(), rightHalf, GetSysColor(COLOR_BTNTEXT))) << "the caption";
+}
+
+class ScrolledForm : public FormLayout {
+protected:
+    SCROLLINFO scrollInfo(int bar) const
+    {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_ALL;
+        GetScrollInfo(window(), bar, &info);
+        return info;
+    }
+};
+
+TEST_F(ScrolledForm, AWindowSmallerThanTheLayoutScrollsItEightPixelsAClick)
+{
+    SetWindowPos(window(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+    desk::settle();
+    const auto style = static_cast<DWORD>(GetWindowLongW(window(), GWL_STYLE));
+    ASSERT_EQ(style & (WS_HSCROLL | WS_VSCROLL), DWORD{WS_HSCROLL | WS_VSCROLL});
+    const SCROLLINFO horizontal = scrollInfo(SB_HORZ);
+    RECT client{};
+    GetClientRect(window(), &client);
+    EXPECT_EQ(horizontal.nMax, 396); // the layout is 397 wide
+    EXPECT_EQ(static_cast<LONG>(horizontal.nPage), client.right);
+    const SCROLLINFO vertical = scrollInfo(SB_VERT);
+    // and as high as Label7's bottom edge: 280 where its strike is the designed one
+    const int bottom = label(7).top() + label(7).height();
+    EXPECT_EQ(vertical.nMax, bottom - 1);
+    EXPECT_EQ(static_cast<LONG>(vertical.nPage), client.bottom);
+
+    SendMessageW(window(), WM_HSCROLL, SB_LINEDOWN, 0);
+    SendMessageW(window(), WM_VSCROLL, SB_LINEDOWN, 0);
+    SendMessageW(window(), WM_VSCROLL, SB_LINEDOWN, 0);
+    desk::settle();
+    EXPECT_EQ(GetScrollPos(window(), SB_HORZ), 8);
+    EXPECT_EQ(GetScrollPos(window(), SB_VERT), 16);
+    const RECT box = placeOf(edit(1).handle());
+    EXPECT_EQ(box.left, 72 - 8);
+    EXPECT_EQ(box.top, 112 - 16);
+    // Label2's red text moved with it: 16,16 is now at 8,0.
+    EXPECT_TRUE(desk::anyPixelIs(window(), {8, 0, 100, 13}, red));
+
+    SendMessageW(window(), WM_VSCROLL, SB_BOTTOM, 0);
+    desk::settle();
+    EXPECT_EQ(GetScrollPos(window(), SB_VERT), bottom - client.bottom);
+}
+
+TEST_F(ScrolledForm, ALargerWindowShowsMoreBackgroundAndNoScrollBars)
+{
+    SetWindowPos(window(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+    SendMessageW(window(), WM_VSCROLL, SB_LINEDOWN, 0);
+    desk::settle();
+    SetWindowPos(window(), nullptr, 0, 0, 700, 500, SWP_NOMOVE | SWP_NOZORDER);
+    desk::settle();
+    EXPECT_EQ(GetWindowLongW(window(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0);
+    const RECT box = placeOf(edit(1).handle());
+    EXPECT_EQ(box.left, 72);
+    EXPECT_EQ(box.top, 112);
+    RECT client{};
+    GetClientRect(window(), &client);
+    EXPECT_EQ(desk::pixel(window(), client.right - 2, client.bottom - 2), GetSysColor(COLOR_BTNFACE));
+}
+
+} // namespace
