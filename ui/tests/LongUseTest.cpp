@@ -1,12 +1,15 @@
-// Long use through the real window: thousands of calculations, refusals and
-// error boxes must leave the memory where it was.
+// Long use through the real window: thousands of calculations keyed in,
+// refusals and error boxes, and a text of millions of characters typed
+// over, must leave the memory where it was.
 #include "FormFixture.h"
 #include "TestMain.h"
 #include "ui/Uni.h"
 
 #include "components/TBitBtn.h"
+#include "components/TEdit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QPushButton>
 #include <QTimer>
@@ -31,7 +34,21 @@ class LongUseTest : public QObject {
 
 private slots:
     void memoryStaysFlat();
+    void aHugeTextTypedOverLeavesNoMemoryBehind();
 };
+
+namespace {
+
+// Typed in as a person would: the box entered, its text selected from the
+// keyboard, and the keys typed over it.
+void keyIn(platform::TEdit& box, const QString& text)
+{
+    box.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&box, text);
+}
+
+} // namespace
 
 void LongUseTest::memoryStaysFlat()
 {
@@ -49,13 +66,15 @@ void LongUseTest::memoryStaysFlat()
     int volumes = 0;
     const auto round = [&] {
         for (int i = 1; i <= 1000; ++i) {
-            fixture.type(QString::number(i), QStringLiteral("37"), QStringLiteral("-12"));
+            keyIn(*fixture.edit(1), QString::number(i));
+            keyIn(*fixture.edit(2), QString::number(37 + i % 13));
+            keyIn(*fixture.edit(3), QString::number(-12 - i % 7));
             fixture.button()->click();
             volumes += fixture.result().startsWith(QLatin1Char('-'));
             if (i % 10 == 0) {
-                fixture.type(QStringLiteral("abc"), QStringLiteral("1"), QStringLiteral("1"));
+                keyIn(*fixture.edit(1), QStringLiteral("abc"));
                 fixture.button()->click(); // the central error display
-                fixture.type(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"));
+                keyIn(*fixture.edit(1), QStringLiteral("0"));
                 fixture.button()->click(); // the zero message
             }
         }
@@ -68,7 +87,32 @@ void LongUseTest::memoryStaysFlat()
     QCOMPARE(volumes, 4000);
     QCOMPARE(fixture.result(), QStringLiteral(" BŁĄD!"));
     qInfo("resident: %ld kB settled, %ld kB after 3000 more calculations and 600 boxes", settled, after);
-    QVERIFY2(after - settled < 2048, qPrintable(QStringLiteral("grew by %1 kB").arg(after - settled)));
+    QVERIFY2(after - settled < 512, qPrintable(QStringLiteral("grew by %1 kB").arg(after - settled)));
+}
+
+void LongUseTest::aHugeTextTypedOverLeavesNoMemoryBehind()
+{
+    FormFixture fixture;
+    platform::TEdit* box = fixture.edit(2);
+    const auto calculate
+        = [&] { FormFixture::whileMessageIsOpen([&] { fixture.button()->click(); }, [](QMessageBox&) {}); };
+    keyIn(*box, QStringLiteral("x"));
+    calculate(); // what a calculation and its error box load is loaded
+    keyIn(*box, QStringLiteral("1"));
+    const long before = residentKilobytes();
+    for (const int length : {1'000'000, 10'000'000}) {
+        QApplication::clipboard()->setText(QString(length, QLatin1Char('9')));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text().size(), length);
+        calculate();
+        QApplication::clipboard()->clear(); // a pasted text lives on in the program it came from
+        keyIn(*box, QStringLiteral("1"));
+        QCOMPARE(box->text(), QStringLiteral("1"));
+    }
+    const long after = residentKilobytes();
+    qInfo("resident: %ld kB before the pastes, %ld kB once the text is typed over", before, after);
+    QVERIFY2(after < before + before / 10, qPrintable(QStringLiteral("grew by %1 kB").arg(after - before)));
 }
 
 TIRELON_TEST_MAIN(LongUseTest)

@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include <malloc.h>
+
 namespace platform {
 
 namespace {
@@ -34,10 +36,18 @@ QString fromUtf8(std::string_view text)
 int qtArgumentCount = 1;
 char* qtArguments[] = {nullptr, nullptr};
 
+constexpr int largeBlockBytes = 1 << 20;
+
 } // namespace
 
 std::unique_ptr<TApplication> TApplication::create(char* programName)
 {
+    // A box may hold a pasted text of millions of characters, and copies of
+    // it pass through a calculation and its error box. Blocks of a megabyte
+    // or more are mapped on their own, so that their memory goes back to the
+    // system once the text is gone: glibc would otherwise raise that bound
+    // after the first such block is freed, and keep later ones in its heap.
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
     // The form lays itself out in device pixels, so Qt's own high-density
     // scaling stays off. The environment is changed before any start-up
     // thread runs, since reading it beside a change is a race.
