@@ -11,13 +11,16 @@
 #include "messages/ErrorDisplay.h"
 #include "messages/MessageBoxes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -40,8 +43,12 @@ private slots:
     void aConversionFailureGoesToTheErrorDisplay();
     void theErrorDisplayReleasesTheMouseAndIgnoresSilentAborts();
     void aPastedMillionCharactersGiveAnErrorBoxWithinTheScreen();
-    void longMessagesAreShortenedInTheMiddleOnly_data();
-    void longMessagesAreShortenedInTheMiddleOnly();
+    void aLongRefusedTextShowsItsEndInTheBox_data();
+    void aLongRefusedTextShowsItsEndInTheBox();
+    void invisibleCharactersShowInTheErrorBox_data();
+    void invisibleCharactersShowInTheErrorBox();
+    void longMessagesAreBrokenIntoLinesAndShortenedInTheMiddle_data();
+    void longMessagesAreBrokenIntoLinesAndShortenedInTheMiddle();
 };
 
 void MessageTest::aClickShowsTheVolume_data()
@@ -219,46 +226,130 @@ void MessageTest::aPastedMillionCharactersGiveAnErrorBoxWithinTheScreen()
             const QAbstractButton* ok = box.button(QMessageBox::Ok);
             QVERIFY(ok->isVisible());
             QVERIFY(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
-            QCOMPARE(box.text().count(QChar(0x2026)), 1);
-            QVERIFY(box.text().startsWith(QStringLiteral("'999")));
-            QVERIFY(box.text().endsWith(QStringLiteral("9") + tail));
-            QCOMPARE(box.text().count(QLatin1Char('\'')), 2);
+            const QString unbroken = QString(box.text()).remove(QLatin1Char('\n'));
+            QCOMPARE(unbroken.count(QChar(0x2026)), 1);
+            QVERIFY(unbroken.startsWith(QStringLiteral("'999")));
+            QVERIFY(unbroken.endsWith(QStringLiteral("9") + tail));
+            QCOMPARE(unbroken.count(QLatin1Char('\'')), 2);
         });
     fixture.type(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10"));
     fixture.button()->click();
     QCOMPARE(fixture.result(), QStringLiteral("1"));
 }
 
-void MessageTest::longMessagesAreShortenedInTheMiddleOnly_data()
+void MessageTest::aLongRefusedTextShowsItsEndInTheBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("300 digits") << QString(300, QLatin1Char('7')) << true;
+    QTest::newRow("300 characters with spaces") << QStringLiteral("12 ").repeated(100) << true;
+    QTest::newRow("5000 digits") << QString(5000, QLatin1Char('7')) << false;
+    QTest::newRow("5000 characters with spaces") << QStringLiteral("1234 ").repeated(1000) << false;
+}
+
+void MessageTest::aLongRefusedTextShowsItsEndInTheBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, whole);
+    FormFixture fixture;
+    fixture.type(typed, QStringLiteral("1"), QStringLiteral("1"));
+    const QString message = QLatin1Char('\'') + typed + QStringLiteral("' is not a valid integer value.");
+    FormFixture::whileMessageIsOpen([&] { fixture.button()->click(); },
+        [&](QMessageBox& box) {
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QTRY_VERIFY(box.windowHandle() != nullptr && box.windowHandle()->isExposed());
+            QVERIFY(box.screen()->availableGeometry().contains(box.frameGeometry()));
+            QVERIFY(box.rect().contains(QRect(label->mapTo(&box, QPoint(0, 0)), label->size())));
+            // Every line as broken fits the label: none runs past its edge.
+            const QFontMetrics metrics(label->font());
+            for (QString line : box.text().split(QLatin1Char('\n')))
+                QVERIFY2(metrics.horizontalAdvance(line.remove(QRegularExpression(QStringLiteral(" +$"))))
+                        <= label->contentsRect().width(),
+                    qPrintable(line));
+            const QString unbroken = QString(box.text()).remove(QLatin1Char('\n'));
+            QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), unbroken);
+            if (whole) {
+                QCOMPARE(unbroken, message);
+                return;
+            }
+            const qsizetype cut = unbroken.indexOf(QChar(0x2026));
+            QVERIFY(cut > 0);
+            QVERIFY(message.startsWith(unbroken.left(cut)));
+            QVERIFY(message.endsWith(unbroken.mid(cut + 1)));
+            QVERIFY(unbroken.endsWith(typed.right(8) + QStringLiteral("' is not a valid integer value.")));
+        });
+}
+
+void MessageTest::invisibleCharactersShowInTheErrorBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("NUL") << QStringLiteral("1") + QChar(0) + QStringLiteral("2")
+                         << QStringLiteral("1\u24002");
+    QTest::newRow("tab and newline") << "3\t4\n5"
+                                     << "3\u24094\u240a5";
+    QTest::newRow("escape and DEL") << "\x1b[0m\x7f"
+                                    << "\u241b[0m\u2421";
+    QTest::newRow("line separator") << QStringLiteral("6\u20287") << QStringLiteral("6\u24247");
+}
+
+void MessageTest::invisibleCharactersShowInTheErrorBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    FormFixture fixture;
+    fixture.type(QStringLiteral("1"), typed, QStringLiteral("1"));
+    QCOMPARE(fixture.edit(2)->text(), typed); // the box keeps what was typed
+    FormFixture::whileMessageIsOpen([&] { fixture.button()->click(); },
+        [&](QMessageBox& box) {
+            const QString expected
+                = QLatin1Char('\'') + shown + QStringLiteral("' is not a valid integer value.");
+            QCOMPARE(box.text(), expected);
+            // A screen reader gets it all: a NUL on the bus would end the text there.
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), expected);
+        });
+}
+
+void MessageTest::longMessagesAreBrokenIntoLinesAndShortenedInTheMiddle_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("shortened");
     QTest::newRow("short") << "'abc' is not a valid integer value." << false;
-    QTest::newRow("fits the lines") << QString(300, QLatin1Char('x')) << false;
+    QTest::newRow("one word over several lines") << QString(300, QLatin1Char('x')) << false;
     QTest::newRow("one long word") << "'" + QString(5000, QLatin1Char('7'))
             + "' is not a valid integer value."
                                    << true;
     QTest::newRow("many words") << QString("ab ").repeated(3000) << true;
     QTest::newRow("wide characters") << QString(3000, QChar(0x0174)) << true;
+    QTest::newRow("a pasted novel") << QString("ab ").repeated(1'000'000) << true;
 }
 
-void MessageTest::longMessagesAreShortenedInTheMiddleOnly()
+void MessageTest::longMessagesAreBrokenIntoLinesAndShortenedInTheMiddle()
 {
     QFETCH(QString, text);
     QFETCH(bool, shortened);
-    const QFontMetrics metrics(QApplication::font());
+    const QFont font = QApplication::font();
+    const QFontMetrics metrics(font);
     const int width = 400, lines = 10;
-    const QString fitted = platform::MessageBoxes::fittedText(text, metrics, width, lines);
+    const QString fitted = platform::MessageBoxes::fittedText(text, font, width, lines);
+    const QStringList broken = fitted.split(QLatin1Char('\n'));
+    QVERIFY(broken.size() <= lines);
+    for (const QString& line : broken)
+        QVERIFY(metrics.horizontalAdvance(line.trimmed()) <= width);
+    const QString unbroken = QString(fitted).remove(QLatin1Char('\n'));
     if (!shortened) {
-        QCOMPARE(fitted, text);
+        QVERIFY(broken.size() > 1 || metrics.horizontalAdvance(text) <= width);
+        QCOMPARE(unbroken, text);
         return;
     }
-    QVERIFY(metrics.horizontalAdvance(fitted) <= width * lines);
-    const qsizetype cut = fitted.indexOf(QChar(0x2026));
-    QVERIFY(cut > 0);
-    QVERIFY(text.startsWith(fitted.left(cut)));
-    QVERIFY(text.endsWith(fitted.mid(cut + 1)));
-    QVERIFY(fitted.size() > text.size() / 20); // it fills the room rather than leaving a stub
+    QCOMPARE(broken.size(), lines);
+    QCOMPARE(broken.at(lines / 2 - 1 + lines % 2), QString(QChar(0x2026)));
+    const qsizetype cut = unbroken.indexOf(QChar(0x2026));
+    QVERIFY(text.startsWith(unbroken.left(cut)));
+    QVERIFY(text.endsWith(unbroken.mid(cut + 1)));
+    // It fills the room rather than leaving a stub: at least half of each line.
+    QVERIFY(metrics.horizontalAdvance(unbroken) >= (lines - 1) * width / 2);
 }
 
 TIRELON_TEST_MAIN(MessageTest)

@@ -1,24 +1,47 @@
 #include "messages/MessageBoxes.h"
 
 #include "desktop/Desktop.h"
+#include "look/ControlPictures.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
+#include <QStringList>
+#include <QTextLayout>
 
 namespace platform {
 
 namespace {
 
-// Readable bounds for a box's text, the room its icon, margins and frame
-// take beside it, and its share of the screen's height.
+// A box is no wider than Qt lets a message box grow (the screen less 480
+// pixels, within readable bounds), and its text at most a third of the
+// screen high.
 constexpr int narrowestMessage = 200;
 constexpr int roomBesideMessage = 480;
 constexpr int widestMessage = 1000;
 constexpr int messageShareOfScreenHeight = 3;
+constexpr int fewestMessageLines = 3;
+
+QStringList wrapped(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(text.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return lines;
+}
 
 } // namespace
 
@@ -28,11 +51,26 @@ std::unique_ptr<QMessageBox> MessageBoxes::fitted(
     auto box = std::make_unique<QMessageBox>(icon, caption, QString(), QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(QMessageBox::Ok); // Return takes it even before the box has the keyboard
+    // The text's own label, by Qt's name for it; its left edge and the
+    // margin on its right are what the box takes beside the text.
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    box->layout()->activate();
+    const int beside = label->geometry().left() + box->layout()->contentsMargins().right();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QFontMetrics metrics(box->font());
-    const int width = qBound(narrowestMessage, screen.width() - roomBesideMessage, widestMessage);
-    const int lines = qMax(1, screen.height() / messageShareOfScreenHeight / metrics.lineSpacing());
-    box->setText(fittedText(text, metrics, width, lines));
+    const QFontMetrics metrics(label->font());
+    const int width = qBound(narrowestMessage, screen.width() - roomBesideMessage, widestMessage) - beside;
+    const int lines
+        = qMax(fewestMessageLines, screen.height() / messageShareOfScreenHeight / metrics.lineSpacing());
+    const QString shown = fittedText(withControlPictures(text), label->font(), width, lines);
+    box->setText(shown);
+    // The lines stay as broken here: the box would break them again, at
+    // spaces only, where it makes the label narrower.
+    int widest = 0;
+    for (const QString& line : shown.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    label->setMinimumWidth(widest);
+    // A screen reader reads the text whole, not line by line.
+    label->setAccessibleName(QString(shown).remove(QLatin1Char('\n')));
     return box;
 }
 
@@ -61,17 +99,27 @@ void MessageBoxes::reactivate(QWidget* previous)
         Desktop::instance().reactivate(*previous);
 }
 
-QString MessageBoxes::fittedText(const QString& text, const QFontMetrics& metrics, int width, int lines)
+QString MessageBoxes::fittedText(const QString& text, const QFont& font, int width, int lines)
 {
+    const QString ellipsis(QChar(0x2026));
+    const int head = (lines - 1) / 2;
+    const int tail = lines - 1 - head;
+    // Laying out a pasted novel takes long: beyond what the lines could
+    // ever hold (no character that shows is narrower than a pixel), only
+    // as much of each end is laid out.
     const qsizetype room = qsizetype(width) * lines;
-    // Measuring a pasted novel takes long: keep only as much of each end as
-    // could ever be shown, since no character is narrower than one pixel.
-    QString candidate = text;
-    if (candidate.size() > 2 * room + 1)
-        candidate = text.left(room) + QChar(0x2026) + text.right(room);
-    if (metrics.horizontalAdvance(candidate) <= room)
-        return candidate; // never a cut one: it is wider than the room
-    return metrics.elidedText(candidate, Qt::ElideMiddle, int(room));
+    if (text.size() <= 2 * room) {
+        const QStringList all = wrapped(text, font, width);
+        if (all.size() <= lines)
+            return all.join(QLatin1Char('\n'));
+        return (all.mid(0, head) + QStringList{ellipsis} + all.mid(all.size() - tail))
+            .join(QLatin1Char('\n'));
+    }
+    QStringList last = wrapped(text.right(room), font, width);
+    last.removeFirst(); // it starts anywhere in a line
+    return (wrapped(text.left(room), font, width).mid(0, head) + QStringList{ellipsis}
+        + last.mid(last.size() - tail))
+        .join(QLatin1Char('\n'));
 }
 
 } // namespace platform

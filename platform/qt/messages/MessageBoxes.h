@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class QFontMetrics;
+class QFont;
 
 namespace platform {
 
@@ -13,8 +13,9 @@ namespace platform {
 // keeps to the screen.
 class MessageBoxes {
 public:
-    // A box whose text is as wide as the screen leaves beside its icon and
-    // frame, and at most a third of the screen high.
+    // A box that keeps to the screen: no wider than Qt lets a message box
+    // grow, and its text at most a third of the screen high. Control
+    // characters in the text show as their pictures.
     static std::unique_ptr<QMessageBox> fitted(
         QMessageBox::Icon icon, const QString& text, const QString& caption);
 
@@ -29,10 +30,13 @@ public:
     // Gives the keyboard back to the window that had it before a box opened.
     static void reactivate(QWidget* previous);
 
-    // The text of a box that must stay within the screen: unchanged when it
-    // fits in `lines` lines of `width` pixels, otherwise shortened in the
-    // middle with "…", so that its beginning and end still show.
-    static QString fittedText(const QString& text, const QFontMetrics& metrics, int width, int lines);
+    // The text of a box that must stay within the screen, broken into lines
+    // of at most `width` pixels: at spaces where it can, and anywhere in a
+    // word too long for a line, so that a long number shows whole. When it
+    // takes more than `lines` lines (at least three), its middle gives way
+    // to a line of one "…", so that its beginning and its end still show.
+    // Only line breaks are added, and only where the text is broken.
+    static QString fittedText(const QString& text, const QFont& font, int width, int lines);
 };
 
 } // namespace platform
