@@ -5,11 +5,11 @@ the same Wine desktop.
 """
 import json
 import os
-import shutil
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
 from desktop import wait_for, xdotool  # noqa: E402
 
 MAIN_WINDOW_CLASS = "TForm1"
@@ -31,17 +31,15 @@ WM_CLOSE = 0x0010
 
 
 class WinePrefix:
-    """A prefix of the test's own, a copy of a display prefix made by
-    scripts/wine-prefix (hard links: Wine replaces the files it changes
-    rather than writing into them), in the Polish locale. Its server is
+    """A prefix of the test's own, a copy (copy-prefix) of a display prefix
+    made by scripts/wine-prefix, in the Polish locale. Its server is
     started at once and kept while the prefix is used, so that no program
     waits for one; ending the prefix ends the server and whatever still
     runs in it."""
 
     def __init__(self, template, folder, locales):
         self.path = os.path.join(folder, "prefix")
-        shutil.rmtree(self.path, ignore_errors=True)
-        subprocess.run(["cp", "-al", template, self.path], check=True)
+        subprocess.run([os.path.join(HERE, "copy-prefix"), template, self.path], check=True)
         self.environment = dict(os.environ, WINEPREFIX=self.path, WINEDEBUG="-all",
                                 WINEDLLOVERRIDES="mscoree,mshtml=", LANG="pl_PL.UTF-8", LOCPATH=locales)
         subprocess.run(["wineserver", "-p"], env=self.environment, check=True)
@@ -83,6 +81,7 @@ class Driver:
     def end(self):
         self.process.stdin.close()
         self.process.wait()
+        self.process.stdout.close()
 
     def windows(self, class_name=None, text=None, visible=True):
         return [w for w in self.ask("windows")
