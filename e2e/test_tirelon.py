@@ -6,13 +6,14 @@ Run inside scripts/x-session --wm --a11y; usage:
     test_tirelon.py PROGRAM OUTPUT_DIR
 """
 import os
+import shutil
 import subprocess
 import unittest
 
 import pyatspi
 from gi.repository import GLib
 
-from desktop import OUTPUT_FOLDER, TITLE, Tirelon, extents, pixel, run_suite, suite, text_of, wait_for
+from desktop import OUTPUT_FOLDER, TITLE, Tirelon, extents, pixel, run_suite, suite, text_of, wait_for, xdotool
 
 
 class Arguments(unittest.TestCase):
@@ -41,6 +42,36 @@ class Launcher(unittest.TestCase):
             self.assertEqual(program.window.name, TITLE)
             self.assertEqual(text_of(program.boxes[0]), "0")
             self.assertEqual(program.close(), 0)
+
+
+class ProgramFileName(unittest.TestCase):
+    def test_a_name_that_starts_with_a_dot_gives_an_empty_caption(self):
+        # The title is the program file's name up to its first ".": empty
+        # here, and so is the error box's caption, where Qt would put the
+        # file's name in the place of an empty title.
+        named = os.path.join(suite.output, "named")
+        os.makedirs(os.path.join(named, "bin"), exist_ok=True)
+        program = os.path.join(named, "bin", ".hidden")
+        shutil.copy(suite.program, program)
+        share = os.path.join(named, "share")  # the fonts, found beside the program as once installed
+        if not os.path.lexists(share):
+            os.symlink(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(suite.program))), "share"), share)
+        with Tirelon(program) as running:
+            running.enter_sides("12", "abc", "3")
+            running.key("alt+o")
+            # With no caption, a screen reader names the box by its text.
+            wait_for("the error box", lambda: [w for w in running.app if w is not None and w.getRole()
+                                               == pyatspi.ROLE_ALERT and w.getState().contains(pyatspi.STATE_SHOWING)])
+            shown = [window for window in xdotool("search", "--all", "--onlyvisible", "--pid",
+                                                  str(running.process.pid)).split()
+                     if window != running.window_id]
+            self.assertEqual(len(shown), 1, shown)
+            names = subprocess.run(["xprop", "-id", shown[0], "_NET_WM_NAME", "WM_NAME"],
+                                   check=True, capture_output=True, text=True).stdout
+            self.assertEqual([line.strip() for line in names.splitlines()],
+                             ["_NET_WM_NAME(UTF8_STRING) =", "WM_NAME(STRING) ="])
+            running.key("Return")
+            self.assertEqual(running.close(), 0)
 
 
 class EndToEnd(unittest.TestCase):

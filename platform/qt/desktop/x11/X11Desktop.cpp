@@ -10,7 +10,24 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
 namespace platform {
+
+namespace {
+
+xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name)
+{
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, std::uint16_t(qstrlen(name)), name), nullptr),
+        &std::free);
+    return reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+} // namespace
 
 Desktop& Desktop::instance()
 {
@@ -58,6 +75,21 @@ std::unique_ptr<QObject> X11Desktop::keepModal(QWidget& box)
 {
     box.setWindowModality(Qt::ApplicationModal);
     return nullptr;
+}
+
+void X11Desktop::prepareBox(QWidget& box, QWidget* /*owner*/)
+{
+    // Qt puts the application's name in the place of an empty title, in
+    // _NET_WM_NAME, which window managers show: an empty caption (the title
+    // of a program file named ".hidden") is written back over it, once the
+    // native window is made.
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr || !box.windowTitle().isEmpty())
+        return;
+    const auto native = static_cast<xcb_window_t>(box.winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native, atomNamed(connection, "_NET_WM_NAME"),
+        atomNamed(connection, "UTF8_STRING"), 8, 0, nullptr);
+    xcb_flush(connection);
 }
 
 } // namespace platform

@@ -20,7 +20,7 @@ public:
     std::unique_ptr<WindowPlacement> placement(QWidget& window, QPoint place, QSize outerSize) override;
     void reactivate(QWidget& window) override;
     std::unique_ptr<QObject> keepModal(QWidget& box) override;
-    void prepareBox(QWidget& /*box*/, QWidget* /*owner*/) override { }
+    void prepareBox(QWidget& box, QWidget* owner) override;
 
 private:
     std::optional<SessionBusWarmUp> sessionBus_;
