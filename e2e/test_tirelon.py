@@ -88,12 +88,12 @@ class EndToEnd(unittest.TestCase):
                         os.path.join(suite.output, "window.png")], check=True)
 
     def test_labels_fit_their_text_in_the_design_font(self):
-        # The classic face's 16, 20 and 13 pixel strikes, and Carlito at 19
-        # pixels where the face has no strike: the program found the face
+        # The classic face's 16, 20 and 13 pixel strikes, and Carlito as high
+        # as the 24-pixel strike the face lacks: the program found the face
         # it comes with, and read the font configuration for the stand-in.
         for text, size in (("Podaj długość, szerokość i wysokość akwarium w cm", (317, 16)),
                            ("Akwarium mieści: ", (125, 20)),
-                           ("www.dulcimo.example", (176, 23)),
+                           ("www.dulcimo.example", (185, 24)),
                            ("dłogość", (39, 13))):
             with self.subTest(text=text):
                 self.assertEqual(extents(self.program.labels[text])[2:], size)

@@ -46,7 +46,7 @@ const Design designs[] = {
     {"Label4", {216, 192, 9, 20}, "?", 17, olive, {9, 20}, classic},
     {"Label5", {296, 192, 82, 20}, "litrów wody", 17, purple, {76, 20}, classic},
     {"Label6", {128, 232, 169, 13}, "Autor - Dulcimo 2003", 0, {}, {99, 13}, classic},
-    {"Label7", {152, 256, 124, 24}, "www.dulcimo.example", 19, red, {176, 23}, "Carlito"},
+    {"Label7", {152, 256, 124, 24}, "www.dulcimo.example", 19, red, {185, 24}, "Carlito"},
     {"Label8", {184, 96, 48, 13}, "szerokość", 0, {}, {48, 13}, classic},
     {"Label9", {96, 96, 39, 13}, "dłogość", 0, {}, {39, 13}, classic},
     {"Label10", {288, 96, 47, 13}, "wysokość", 0, {}, {47, 13}, classic},
@@ -90,6 +90,7 @@ private slots:
     void theResultFieldGrowsToTheRightPastTheFrame();
     void theFrameIsALoweredBox();
     void scrollsWhenSmallerThanTheContent();
+    void aScrollBarShowsOnePixelShortOfTheExtent();
     void aLargerWindowOnlyShowsMoreBackground();
 };
 
@@ -225,8 +226,9 @@ void FormLayoutTest::characterHeightsMapToTheFacesStrikes_data()
     QTest::addColumn<QString>("face");
     QTest::addColumn<int>("textHeight");
     // The largest strike whose character height (11, 13, 16) does not
-    // exceed the request, or the smallest; from 19 on the classic face's
-    // cell is 24 or more, which the stand-in comes nearer to than 20.
+    // exceed the request, or the smallest; from 19 to 23 the classic face's
+    // 24-pixel strike, which this face lacks, and the stand-in as high;
+    // from 24 the stand-in at the height asked for.
     QTest::newRow("9: the smallest strike") << 9 << classic << 13;
     QTest::newRow("11") << 11 << classic << 13;
     QTest::newRow("12") << 12 << classic << 13;
@@ -235,7 +237,9 @@ void FormLayoutTest::characterHeightsMapToTheFacesStrikes_data()
     QTest::newRow("16") << 16 << classic << 20;
     QTest::newRow("17") << 17 << classic << 20;
     QTest::newRow("18") << 18 << classic << 20;
-    QTest::newRow("19: no 24-pixel strike") << 19 << "Carlito" << 23;
+    QTest::newRow("19: no 24-pixel strike") << 19 << "Carlito" << 24;
+    QTest::newRow("23") << 23 << "Carlito" << 24;
+    QTest::newRow("24: above the strikes known") << 24 << "Carlito" << 29;
     QTest::newRow("28") << 28 << "Carlito" << 35;
 }
 
@@ -358,11 +362,27 @@ void FormLayoutTest::scrollsWhenSmallerThanTheContent()
         if (const auto* widget = qobject_cast<const QWidget*>(child))
             extent = QPoint(qMax(extent.x(), widget->geometry().right() + 1),
                 qMax(extent.y(), widget->geometry().bottom() + 1));
-    // Label2's right edge; Label7's bottom edge in the stand-in, a pixel short of the design's 280.
+    // Label2's right edge and Label7's bottom edge.
     if (density() == 96)
-        QCOMPARE(extent, QPoint(397, 279));
+        QCOMPARE(extent, QPoint(397, 280));
     QTRY_COMPARE(form.horizontalScrollBar()->maximum(), extent.x() - form.viewport()->width());
     QTRY_COMPARE(form.verticalScrollBar()->maximum(), extent.y() - form.viewport()->height());
+}
+
+void FormLayoutTest::aScrollBarShowsOnePixelShortOfTheExtent()
+{
+    if (density() != 96)
+        QSKIP("the extent of the design layout holds at 96 dpi");
+    FormFixture fixture;
+    TForm1& form = fixture.form();
+    form.resize(500, 279);
+    QTRY_COMPARE(form.size(), QSize(500, 279));
+    QTRY_VERIFY(form.verticalScrollBar()->isVisible());
+    QCOMPARE(form.verticalScrollBar()->maximum(), 1);
+    QVERIFY(!form.horizontalScrollBar()->isVisible());
+    form.resize(500, 280);
+    QTRY_COMPARE(form.size(), QSize(500, 280));
+    QTRY_VERIFY(!form.verticalScrollBar()->isVisible());
 }
 
 void FormLayoutTest::aLargerWindowOnlyShowsMoreBackground()

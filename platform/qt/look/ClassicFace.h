@@ -19,13 +19,14 @@ public:
     // configuration is read.
     static void load();
 
-    // The face for a character height in pixels, or nothing where the
-    // stand-in comes closer to the classic face than any strike.
+    // The face for a character height in pixels, or nothing where this
+    // face lacks the strike the classic face would draw it in.
     static std::optional<QFont> at(int characterHeight);
 
-    // The strike the classic font mapper picks for a character height: the
-    // largest whose character height does not exceed it, or the smallest.
-    // Gives 0 where the classic face's cell is one this face lacks.
+    // The cell height, which is also the text height, of the strike the
+    // classic font mapper picks for a character height: the largest whose
+    // character height does not exceed it, or the smallest. Gives 0 above
+    // the classic strikes known here.
     static int cellFor(int characterHeight);
 };
 

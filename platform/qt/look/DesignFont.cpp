@@ -3,16 +3,49 @@
 #include "look/ClassicFace.h"
 #include "look/FormScaling.h"
 
+#include <QFontMetrics>
+
 namespace platform {
+
+namespace {
+
+// The stand-in for the classic face, as high as the classic face's text
+// would be: Carlito at 11 pixels is 13 high, as the classic face's text at
+// that character height; at 19 it is 23, against the classic 24, and at 20
+// it is 24. The text height grows with the pixel size: the first guess is
+// proportional, and steps go on from there.
+QFont standInWithTextHeight(int textHeight)
+{
+    QFont font(QStringLiteral("Carlito"));
+    const auto heightAt = [&font](int pixels) {
+        font.setPixelSize(pixels);
+        return QFontMetrics(font).height();
+    };
+    int pixels = qMax(1, textHeight * textHeight / heightAt(textHeight));
+    while (pixels > 1 && heightAt(pixels) > textHeight)
+        --pixels;
+    while (heightAt(pixels + 1) <= textHeight)
+        ++pixels;
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
 
 QFont designFont(const QString& family, int pixelHeight)
 {
     const bool classic = family.compare(QLatin1String(interfaceFontFamily), Qt::CaseInsensitive) == 0;
-    if (classic)
-        if (const std::optional<QFont> face = ClassicFace::at(pixelHeight))
-            return *face;
-    // "MS Sans Serif" at 11 pixels is 13 pixels high; so is Carlito.
-    QFont font(classic ? QStringLiteral("Carlito") : family);
+    if (!classic) {
+        QFont font(family);
+        font.setPixelSize(pixelHeight);
+        return font;
+    }
+    if (const std::optional<QFont> face = ClassicFace::at(pixelHeight))
+        return *face;
+    if (const int textHeight = ClassicFace::cellFor(pixelHeight))
+        return standInWithTextHeight(textHeight);
+    // Above the classic strikes known here, Carlito at the character height asked for.
+    QFont font(QStringLiteral("Carlito"));
     font.setPixelSize(pixelHeight);
     return font;
 }
