@@ -1,9 +1,11 @@
 #include "accessibility/WindowsAccessibility.h"
 
+#include "accessibility/ButtonAccessible.h"
 #include "accessibility/EditAccessible.h"
 #include "accessibility/FormAccessible.h"
 #include "accessibility/FormChildren.h"
 #include "accessibility/Oleacc.h"
+#include "components/TBitBtn.h"
 #include "components/TEdit.h"
 #include "components/TForm.h"
 
@@ -34,9 +36,13 @@ LRESULT WindowsAccessibility::formClient(TForm& form, WPARAM flags)
     return handOver<FormAccessible>(form.handle(), flags);
 }
 
-LRESULT WindowsAccessibility::editClient(TEdit& edit, WPARAM flags)
+LRESULT WindowsAccessibility::controlClient(TWinControl& control, WPARAM flags)
 {
-    return handOver<EditAccessible>(edit.handle(), flags);
+    if (dynamic_cast<TEdit*>(&control) != nullptr)
+        return handOver<EditAccessible>(control.handle(), flags);
+    if (dynamic_cast<TBitBtn*>(&control) != nullptr)
+        return handOver<ButtonAccessible>(control.handle(), flags);
+    return 0;
 }
 
 void WindowsAccessibility::captionChanged(TControl& control)

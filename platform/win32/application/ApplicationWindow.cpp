@@ -53,9 +53,22 @@ void ApplicationWindow::hide() const
     ShowWindow(handle_, SW_HIDE);
 }
 
-void ApplicationWindow::minimize() const
+void ApplicationWindow::minimize(int showCommand) const
 {
-    ShowWindow(handle_, SW_SHOWMINNOACTIVE);
+    // Hidden by hand: not every system hides a minimised window's owned
+    // windows for every way of minimising it.
+    if (mainWindow_ != nullptr)
+        ShowWindow(mainWindow_, SW_HIDE);
+    ShowWindow(handle_, showCommand);
+}
+
+void ApplicationWindow::restore() const
+{
+    ShowWindow(handle_, SW_RESTORE);
+    if (mainWindow_ != nullptr)
+        SetWindowPos(mainWindow_, nullptr, 0, 0, 0, 0,
+            SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    activateMainWindow();
 }
 
 void ApplicationWindow::activateMainWindow() const
@@ -87,11 +100,13 @@ LRESULT ApplicationWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPa
         case SC_SIZE:
         case SC_MOVE:
             return 0;
-        case SC_RESTORE: {
-            const LRESULT result = DefWindowProcW(handle_, message, wParam, lParam);
-            activateMainWindow();
-            return result;
-        }
+        case SC_MINIMIZE:
+            minimize(SW_MINIMIZE);
+            return 0;
+        case SC_RESTORE:
+            if (IsIconic(handle_) != FALSE)
+                restore();
+            return 0;
         default:
             break;
         }

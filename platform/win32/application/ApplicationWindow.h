@@ -16,7 +16,8 @@ namespace platform {
 class ApplicationWindow {
 public:
     // The icon is the program's of that name, in the system's two sizes.
-    ApplicationWindow(const std::wstring& title, const wchar_t* iconName, std::function<void()> settingsChanged);
+    ApplicationWindow(
+        const std::wstring& title, const wchar_t* iconName, std::function<void()> settingsChanged);
     ~ApplicationWindow();
     ApplicationWindow(const ApplicationWindow&) = delete;
     ApplicationWindow& operator=(const ApplicationWindow&) = delete;
@@ -27,8 +28,11 @@ public:
     // Shows the entry without taking the activation.
     void show() const;
     void hide() const;
-    // Minimises the application (the main window goes with it) without activating it.
-    void minimize() const;
+    // Minimises the whole application, the main window hidden with the
+    // entry (SW_MINIMIZE, or SW_SHOWMINNOACTIVE to leave the activation).
+    void minimize(int showCommand) const;
+    // Restores it and activates the main window.
+    void restore() const;
 
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -62,9 +62,8 @@ int TApplication::run(TForm& mainForm)
         mainForm.showMaximized();
         break;
     case StartupShow::Minimized:
-        // Minimising the application hides the windows it owns.
-        mainForm.showDesignedInactive();
-        window_.minimize();
+        // The main window shows when the application is restored.
+        window_.minimize(SW_SHOWMINNOACTIVE);
         break;
     case StartupShow::Normal:
         mainForm.showDesigned();

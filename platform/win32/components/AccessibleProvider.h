@@ -5,8 +5,8 @@
 namespace platform {
 
 class TControl;
-class TEdit;
 class TForm;
+class TWinControl;
 
 // What screen readers learn of the components, through Microsoft Active
 // Accessibility. The components ask it when a screen reader asks them
@@ -19,9 +19,10 @@ public:
     static void install(AccessibleProvider* provider);
     static AccessibleProvider* installed();
 
-    // The answers to WM_GETOBJECT for the client areas of a form and of a box.
+    // The answers to WM_GETOBJECT for the client areas of a form and of a
+    // component's window; 0 where the system's own object will do.
     virtual LRESULT formClient(TForm& form, WPARAM flags) = 0;
-    virtual LRESULT editClient(TEdit& edit, WPARAM flags) = 0;
+    virtual LRESULT controlClient(TWinControl& control, WPARAM flags) = 0;
     // A component's caption, and so its accessible name, has changed.
     virtual void captionChanged(TControl& control) = 0;
     // The form has a new announcement for screen readers to speak unprompted.

@@ -76,7 +76,7 @@ LRESULT TBitBtn::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     // click as a double click, not as a click.
     if (message == WM_LBUTTONDBLCLK)
         return defaultHandling(WM_LBUTTONDOWN, wParam, lParam);
-    return defaultHandling(message, wParam, lParam);
+    return TWinControl::handleMessage(message, wParam, lParam);
 }
 
 void TBitBtn::draw(const DRAWITEMSTRUCT& item) const

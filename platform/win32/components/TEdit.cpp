@@ -1,6 +1,5 @@
 #include "components/TEdit.h"
 
-#include "components/AccessibleProvider.h"
 #include "components/FormClient.h"
 #include "components/TForm.h"
 #include "text/WideText.h"
@@ -69,15 +68,10 @@ LRESULT TEdit::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             selectAll();
         return result;
     }
-    case WM_GETOBJECT:
-        if (static_cast<LONG>(lParam) == OBJID_CLIENT)
-            if (AccessibleProvider* provider = AccessibleProvider::installed())
-                return provider->editClient(*this, wParam);
-        break;
     default:
         break;
     }
-    return defaultHandling(message, wParam, lParam);
+    return TWinControl::handleMessage(message, wParam, lParam);
 }
 
 } // namespace platform

@@ -184,20 +184,10 @@ void TForm::bindEvents(const Handlers& handlers)
 
 void TForm::showDesigned()
 {
-    showDesignedPlace(SWP_SHOWWINDOW);
-    SetForegroundWindow(handle_);
-}
-
-void TForm::showDesignedInactive()
-{
-    showDesignedPlace(SWP_SHOWWINDOW | SWP_NOACTIVATE);
-}
-
-void TForm::showDesignedPlace(UINT flags)
-{
     // Placed with its frame where it was designed, not where the system would.
     SetWindowPos(handle_, nullptr, client_->left(), client_->top(), client_->outerWidth(),
-        client_->outerHeight(), flags | SWP_NOZORDER);
+        client_->outerHeight(), SWP_SHOWWINDOW | SWP_NOZORDER);
+    SetForegroundWindow(handle_);
 }
 
 void TForm::showMaximized()

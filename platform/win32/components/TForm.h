@@ -45,8 +45,6 @@ public:
 
     // Shows the window at its designed place and size and activates it.
     void showDesigned();
-    // The same, left inactive.
-    void showDesignedInactive();
     void showMaximized();
     // Closing it ends the message loop.
     void setEndsProgram(bool ends) { endsProgram_ = ends; }
@@ -87,7 +85,6 @@ private:
     void arrangeTabOrder();
     void bindEvents(const Handlers& handlers);
     std::function<void()> handlerNamed(const Handlers& handlers, const std::string& name) const;
-    void showDesignedPlace(UINT flags);
 
     void activated();
     void paint();

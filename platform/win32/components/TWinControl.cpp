@@ -1,5 +1,6 @@
 #include "components/TWinControl.h"
 
+#include "components/AccessibleProvider.h"
 #include "components/FormClient.h"
 #include "components/TForm.h"
 #include "messages/ErrorDisplay.h"
@@ -40,6 +41,10 @@ bool TWinControl::focused() const
 
 LRESULT TWinControl::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT)
+        if (AccessibleProvider* provider = AccessibleProvider::installed())
+            if (const LRESULT object = provider->controlClient(*this, wParam))
+                return object;
     return defaultHandling(message, wParam, lParam);
 }
 

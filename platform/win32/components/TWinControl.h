@@ -31,7 +31,8 @@ public:
 protected:
     // Makes the system's control, placed and numbered.
     virtual HWND createHandle(HWND parent, const RECT& place, int identifier) = 0;
-    // Sees each message before the system's control.
+    // Sees each message before the system's control; a screen reader's
+    // question goes to the accessibility provider.
     virtual LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) const;
     void boundsChanged(const RECT& previous) override;

@@ -38,10 +38,11 @@ public:
 
     // The boxes of this program up now.
     static std::vector<HWND> boxesUp();
+    // What a box shows, of this program or another.
+    static Box read(HWND box);
 
 private:
     void watch();
-    static Box read(HWND box);
 
     std::function<void(const Box&)> whileUp_;
     mutable std::mutex mutex_;

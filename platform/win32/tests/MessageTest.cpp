@@ -1,0 +1,118 @@
+#include "BoxWatcher.h"
+#include "Desk.h"
+#include "ShownForm.h"
+
+#include "application/TApplication.h"
+#include "messages/EAbort.h"
+#include "messages/EResNotFound.h"
+#include "messages/ErrorDisplay.h"
+
+#include <algorithm>
+
+namespace {
+
+using Messages = ShownForm;
+using platform::ErrorDisplay;
+using platform::TApplication;
+
+bool enabledAmongOthers(const BoxWatcher::Box& box, HWND window)
+{
+    const auto found = std::find_if(
+        box.others.begin(), box.others.end(), [window](const auto& other) { return other.first == window; });
+    return found != box.others.end() && found->second;
+}
+
+TEST_F(Messages, ZeroSidesGiveTheZeroMessageOwnedByNoWindowAndThenTheErrorMark)
+{
+    const BoxWatcher watcher;
+    button().click();
+    const auto boxes = watcher.boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    const BoxWatcher::Box& box = boxes[0];
+    EXPECT_EQ(box.caption, L"BŁĄD!!");
+    EXPECT_EQ(box.text, L"podane dane nie są odpowiednie. Podaj dane w centymetrach");
+    EXPECT_EQ(box.buttons, std::vector<std::wstring>{L"OK"});
+    EXPECT_EQ(box.icon, nullptr);
+    EXPECT_EQ(box.owner, nullptr);
+    EXPECT_TRUE(enabledAmongOthers(box, window())) << "the window stays usable";
+    EXPECT_EQ(label(4).Caption(), " BŁĄD!");
+}
+
+TEST_F(Messages, AClickWhileTheZeroMessageWaitsShowsASecondAndBothEnd)
+{
+    HWND const calculate = button().handle();
+    int seen = 0;
+    bool secondWhileFirstUp = false;
+    const BoxWatcher watcher([calculate, &seen, &secondWhileFirstUp](const BoxWatcher::Box&) {
+        if (++seen > 1)
+            return;
+        // The window is clicked again while the first waits.
+        PostMessageW(calculate, BM_CLICK, 0, 0);
+        for (int tries = 0; tries < 300 && !secondWhileFirstUp; ++tries) {
+            secondWhileFirstUp = BoxWatcher::boxesUp().size() == 2;
+            Sleep(10);
+        }
+    });
+    button().click();
+    const auto boxes = watcher.boxes();
+    ASSERT_EQ(boxes.size(), 2U);
+    EXPECT_TRUE(secondWhileFirstUp);
+    EXPECT_EQ(boxes[1].caption, L"BŁĄD!!");
+    EXPECT_EQ(label(4).Caption(), " BŁĄD!");
+}
+
+TEST_F(Messages, AConversionFailureIsShownByTheErrorDisplayModalForTheApplication)
+{
+    edit(1).setText("abc");
+    label(4).setCaption("?");
+    const BoxWatcher watcher;
+    desk::press('O', {VK_MENU});
+    const auto boxes = watcher.boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    const BoxWatcher::Box& box = boxes[0];
+    EXPECT_EQ(box.caption, TApplication::instance()->title());
+    EXPECT_EQ(box.text, L"'abc' is not a valid integer value.");
+    EXPECT_EQ(box.buttons, std::vector<std::wstring>{L"OK"});
+    EXPECT_EQ(box.icon, LoadIconW(nullptr, IDI_ERROR));
+    EXPECT_EQ(box.owner, TApplication::instance()->handle());
+    EXPECT_FALSE(enabledAmongOthers(box, window())) << "the window waits for the box";
+    // Afterwards the program goes on where it was.
+    EXPECT_TRUE(IsWindowEnabled(window()));
+    EXPECT_EQ(GetActiveWindow(), window());
+    EXPECT_EQ(GetFocus(), edit(1).handle());
+    EXPECT_EQ(label(4).Caption(), "?");
+}
+
+TEST_F(Messages, TheRejectedTextIsShownExactlyAsTyped)
+{
+    edit(3).setText("%s %n &x <b>ż</b>");
+    edit(1).setText("1");
+    edit(2).setText("1");
+    const BoxWatcher watcher;
+    button().click();
+    const auto boxes = watcher.boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].text, L"'%s %n &x <b>ż</b>' is not a valid integer value.");
+}
+
+TEST_F(Messages, AnyErrorIsShownWithItsFullStopAndTheMouseReleased)
+{
+    SetCapture(window());
+    const BoxWatcher watcher;
+    ErrorDisplay::guard([] { throw platform::EResNotFound("TFORM1"); });
+    const auto boxes = watcher.boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].text, L"Resource TFORM1 not found.");
+    EXPECT_EQ(boxes[0].caption, TApplication::instance()->title());
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(Messages, TheSilentAbortShowsNothing)
+{
+    const BoxWatcher watcher;
+    ErrorDisplay::guard([] { throw platform::EAbort(); });
+    desk::pumpFor(200);
+    EXPECT_TRUE(watcher.boxes().empty());
+}
+
+} // namespace

@@ -1,0 +1,243 @@
+#include "BoxWatcher.h"
+#include "Desk.h"
+#include "ProgramFiles.h"
+
+#include "text/WideText.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A program started as a user or another program would start it, in the
+// same Wine desktop, its windows found by their classes.
+class RunningProgram {
+public:
+    explicit RunningProgram(const std::wstring& file, std::optional<WORD> showCommand = std::nullopt)
+    {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (showCommand) {
+            startup.dwFlags = STARTF_USESHOWWINDOW;
+            startup.wShowWindow = *showCommand;
+        }
+        std::wstring commandLine = L"\"" + file + L"\"";
+        started_ = CreateProcessW(file.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       nullptr, &startup, &process_)
+            != FALSE;
+        if (started_)
+            WaitForInputIdle(process_.hProcess, 10000);
+    }
+
+    ~RunningProgram()
+    {
+        if (!started_)
+            return;
+        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
+            TerminateProcess(process_.hProcess, 99);
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    bool started() const { return started_; }
+
+    // Its first top-level window of a class, once it has one.
+    HWND window(const wchar_t* className, bool visible = true) const
+    {
+        HWND found = nullptr;
+        desk::pumpUntil(
+            [&] {
+                found = nullptr;
+                for (HWND each = FindWindowExW(nullptr, nullptr, className, nullptr); each != nullptr;
+                     each = FindWindowExW(nullptr, each, className, nullptr)) {
+                    DWORD owner = 0;
+                    GetWindowThreadProcessId(each, &owner);
+                    if (owner == process_.dwProcessId && (!visible || IsWindowVisible(each))) {
+                        found = each;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            10000);
+        return found;
+    }
+
+    // Its exit code once it has ended, within ten seconds.
+    std::optional<DWORD> exitCode() const
+    {
+        if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0)
+            return std::nullopt;
+        DWORD code = 0;
+        GetExitCodeProcess(process_.hProcess, &code);
+        return code;
+    }
+
+private:
+    PROCESS_INFORMATION process_{};
+    bool started_ = false;
+};
+
+class Program : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(ProgramFiles::given().program.empty()) << "no --program=FILE given";
+    }
+};
+
+TEST_F(Program, StartsAtItsDesignedPlaceOwnedByItsTaskbarEntryAndEndsWithZeroWhenClosed)
+{
+    const RunningProgram program(ProgramFiles::given().program, SW_SHOWNORMAL);
+    ASSERT_TRUE(program.started());
+    HWND const main = program.window(L"TForm1");
+    ASSERT_NE(main, nullptr);
+    HWND const entry = program.window(L"TApplication");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(desk::textOf(entry), L"Tirelon");
+    EXPECT_EQ(GetWindow(main, GW_OWNER), entry);
+    const RECT frame = desk::screenRect(main);
+    EXPECT_EQ(frame.left, 566);
+    EXPECT_EQ(frame.top, 118);
+    EXPECT_EQ(frame.right - frame.left, 424);
+    EXPECT_EQ(frame.bottom - frame.top, 318);
+    EXPECT_TRUE(desk::pumpUntil([main] { return GetForegroundWindow() == main; }));
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.exitCode(), 0U);
+}
+
+struct StartupRequest {
+    const char* name;
+    std::optional<WORD> showCommand;
+    enum { Normal, Maximized, Minimized } shown;
+};
+
+void PrintTo(const StartupRequest& request, std::ostream* out)
+{
+    *out << request.name;
+}
+
+class StartupRequests : public Program, public testing::WithParamInterface<StartupRequest> { };
+
+TEST_P(StartupRequests, AreHonouredAsTheClassicPlatformHonoursThem)
+{
+    const RunningProgram program(ProgramFiles::given().program, GetParam().showCommand);
+    HWND const main = program.window(L"TForm1", false);
+    HWND const entry = program.window(L"TApplication");
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(entry, nullptr);
+    switch (GetParam().shown) {
+    case StartupRequest::Maximized:
+        EXPECT_TRUE(desk::pumpUntil([main] { return IsZoomed(main) != FALSE; }));
+        break;
+    case StartupRequest::Minimized:
+        EXPECT_TRUE(desk::pumpUntil([entry] { return IsIconic(entry) != FALSE; }));
+        EXPECT_FALSE(IsWindowVisible(main));
+        EXPECT_NE(GetForegroundWindow(), main);
+        break;
+    case StartupRequest::Normal: {
+        ASSERT_TRUE(desk::pumpUntil([main] { return IsWindowVisible(main) != FALSE; }));
+        EXPECT_FALSE(IsZoomed(main));
+        EXPECT_FALSE(IsIconic(entry));
+        const RECT frame = desk::screenRect(main);
+        EXPECT_EQ(frame.left, 566);
+        EXPECT_EQ(frame.top, 118);
+        break;
+    }
+    }
+    PostMessageW(entry, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(program.exitCode(), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShowCommands, StartupRequests,
+    testing::Values(StartupRequest{"maximised", SW_SHOWMAXIMIZED, StartupRequest::Maximized},
+        StartupRequest{"minimised without activation", SW_SHOWMINNOACTIVE, StartupRequest::Minimized},
+        StartupRequest{"minimised", SW_SHOWMINIMIZED, StartupRequest::Normal},
+        StartupRequest{"hidden", SW_HIDE, StartupRequest::Normal},
+        StartupRequest{"none given", std::nullopt, StartupRequest::Normal}));
+
+TEST_F(Program, TheTaskbarEntryMinimisesAndRestoresTheWholeProgramAndItsCloseEndsIt)
+{
+    const RunningProgram program(ProgramFiles::given().program);
+    HWND const main = program.window(L"TForm1");
+    HWND const entry = program.window(L"TApplication");
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(entry, nullptr);
+    PostMessageW(entry, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(desk::pumpUntil([entry] { return IsIconic(entry) != FALSE; }));
+    EXPECT_TRUE(desk::pumpUntil([main] { return IsWindowVisible(main) == FALSE; }));
+    PostMessageW(entry, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(desk::pumpUntil([main] { return IsWindowVisible(main) != FALSE; }));
+    EXPECT_FALSE(IsIconic(entry));
+    EXPECT_TRUE(desk::pumpUntil([main] { return GetForegroundWindow() == main; }));
+    PostMessageW(entry, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(program.exitCode(), 0U);
+}
+
+TEST_F(Program, ClosedWhileTheZeroMessageWaitsItEndsWithZero)
+{
+    const RunningProgram program(ProgramFiles::given().program);
+    HWND const main = program.window(L"TForm1");
+    ASSERT_NE(main, nullptr);
+    PostMessageW(GetDlgItem(main, 4), BM_CLICK, 0, 0); // BitBtn1, with the three zeros
+    ASSERT_NE(program.window(L"#32770"), nullptr);
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.exitCode(), 0U);
+}
+
+struct RenamedProgram {
+    const wchar_t* file;
+    const wchar_t* title;
+};
+
+void PrintTo(const RenamedProgram& renamed, std::ostream* out)
+{
+    *out << platform::narrowed(renamed.file);
+}
+
+class RenamedPrograms : public Program, public testing::WithParamInterface<RenamedProgram> { };
+
+TEST_P(RenamedPrograms, TakeTheirTitleFromTheirFileName)
+{
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring copy = std::wstring(folder) + GetParam().file;
+    ASSERT_TRUE(CopyFileW(ProgramFiles::given().program.c_str(), copy.c_str(), FALSE));
+    {
+        const RunningProgram program(copy);
+        HWND const entry = program.window(L"TApplication");
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(desk::textOf(entry), GetParam().title);
+        PostMessageW(entry, WM_CLOSE, 0, 0);
+        EXPECT_EQ(program.exitCode(), 0U);
+    }
+    DeleteFileW(copy.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(FileNames, RenamedPrograms,
+    testing::Values(RenamedProgram{L"TIRELON.EXE", L"Tirelon"}, RenamedProgram{L"tirelon.exe", L"tirelon"},
+        RenamedProgram{L"AkwaRium.v2.exe", L"Akwarium"}, RenamedProgram{L"Ąkwarium.exe", L"ąkwarium"}));
+
+TEST_F(Program, WithoutItsFormDescriptionItSaysSoLikeAnyErrorAndEndsWithZero)
+{
+    ASSERT_FALSE(ProgramFiles::given().withoutForm.empty()) << "no --program-without-form=FILE given";
+    const RunningProgram program(ProgramFiles::given().withoutForm);
+    HWND const box = program.window(L"#32770");
+    ASSERT_NE(box, nullptr);
+    const BoxWatcher::Box shown = BoxWatcher::read(box);
+    EXPECT_EQ(shown.caption, L"program_without_form");
+    EXPECT_EQ(shown.text, L"Resource TFORM1 not found.");
+    EXPECT_EQ(shown.buttons, std::vector<std::wstring>{L"OK"});
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(program.exitCode(), 0U);
+}
+
+} // namespace
