@@ -18,6 +18,17 @@
 
 namespace {
 
+// What calculations may add to the resident memory once it has settled:
+// AddressSanitizer's quarantine and its allocator's caches fill as the run
+// goes on, by a megabyte and more.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long allowedGrowthKilobytes = 2048;
+#elif defined(__has_feature)
+constexpr long allowedGrowthKilobytes = __has_feature(address_sanitizer) ? 2048 : 512;
+#else
+constexpr long allowedGrowthKilobytes = 512;
+#endif
+
 long residentKilobytes()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -87,7 +98,8 @@ void LongUseTest::memoryStaysFlat()
     QCOMPARE(volumes, 4000);
     QCOMPARE(fixture.result(), QStringLiteral(" BŁĄD!"));
     qInfo("resident: %ld kB settled, %ld kB after 3000 more calculations and 600 boxes", settled, after);
-    QVERIFY2(after - settled < 512, qPrintable(QStringLiteral("grew by %1 kB").arg(after - settled)));
+    QVERIFY2(after - settled < allowedGrowthKilobytes,
+        qPrintable(QStringLiteral("grew by %1 kB").arg(after - settled)));
 }
 
 void LongUseTest::aHugeTextTypedOverLeavesNoMemoryBehind()
