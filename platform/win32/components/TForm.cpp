@@ -89,7 +89,7 @@ TForm* TForm::ofWindow(HWND window)
     return reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-void TForm::loadForm(Handlers handlers)
+void TForm::loadForm(const Handlers& handlers)
 {
     scaleForDensity();
     arrangeTabOrder();

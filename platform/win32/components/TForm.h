@@ -74,7 +74,7 @@ protected:
     // the window's properties, scales for the screen's density, makes the
     // components' windows and binds the events to the handlers, then runs
     // OnCreate.
-    void loadForm(Handlers handlers);
+    void loadForm(const Handlers& handlers);
 
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -74,6 +74,7 @@ void settle()
 void press(WORD key, const std::vector<WORD>& modifiers)
 {
     std::vector<INPUT> inputs;
+    inputs.reserve(2 * modifiers.size() + 2);
     for (WORD modifier : modifiers)
         inputs.push_back(keyInput(modifier, false));
     inputs.push_back(keyInput(key, false));
