@@ -214,6 +214,44 @@ protected:
     }
 };
 
+// The first pixel of the glyph's question mark, row by row.
+POINT firstNavyPixel(HWND button)
+{
+    const RECT inside = desk::rectInParent(button);
+    for (int y = 0; y < inside.bottom - inside.top; ++y)
+        for (int x = 0; x < inside.right - inside.left; ++x)
+            if (desk::pixel(button, x, y) == navy)
+                return {x, y};
+    return {-1, -1};
+}
+
+TEST_F(FormLayout, TheFocusedButtonHasADarkFrameAndAFocusRectangleAndItsContentShiftsWhenPressed)
+{
+    HWND const calculate = button().handle();
+    EXPECT_NE(desk::pixel(calculate, 0, 0), GetSysColor(COLOR_WINDOWFRAME)) << "not focused";
+    const POINT resting = firstNavyPixel(calculate);
+    ASSERT_GE(resting.x, 0);
+
+    button().setFocus();
+    desk::settle();
+    UpdateWindow(calculate);
+    EXPECT_EQ(desk::pixel(calculate, 0, 0), GetSysColor(COLOR_WINDOWFRAME));
+    const RECT inside = desk::rectInParent(calculate);
+    // The focus rectangle's top, dotted: the face inverted every other pixel.
+    const RECT focus{4, 4, inside.right - inside.left - 4, 5};
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    EXPECT_TRUE(desk::anyPixelIs(
+        calculate, focus, RGB(255 - GetRValue(face), 255 - GetGValue(face), 255 - GetBValue(face))));
+    EXPECT_EQ(firstNavyPixel(calculate).x, resting.x);
+
+    SendMessageW(calculate, BM_SETSTATE, TRUE, 0);
+    UpdateWindow(calculate);
+    const POINT pressed = firstNavyPixel(calculate);
+    EXPECT_EQ(pressed.x, resting.x + 1);
+    EXPECT_EQ(pressed.y, resting.y + 1);
+    SendMessageW(calculate, BM_SETSTATE, FALSE, 0);
+}
+
 TEST_F(ScrolledForm, AWindowSmallerThanTheLayoutScrollsItEightPixelsAClick)
 {
     SetWindowPos(window(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);

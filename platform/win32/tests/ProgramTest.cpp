@@ -226,6 +226,21 @@ INSTANTIATE_TEST_SUITE_P(FileNames, RenamedPrograms,
     testing::Values(RenamedProgram{L"TIRELON.EXE", L"Tirelon"}, RenamedProgram{L"tirelon.exe", L"tirelon"},
         RenamedProgram{L"AkwaRium.v2.exe", L"Akwarium"}, RenamedProgram{L"Ąkwarium.exe", L"ąkwarium"}));
 
+TEST_F(Program, ItsFileCarriesItsIconFormDescriptionGlyphAndVersionAndNoManifest)
+{
+    HMODULE const file = LoadLibraryExW(ProgramFiles::given().program.c_str(), nullptr,
+        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(file, nullptr);
+    EXPECT_NE(FindResourceW(file, L"MAINICON", MAKEINTRESOURCEW(14)), nullptr); // RT_GROUP_ICON
+    EXPECT_NE(FindResourceW(file, L"TFORM1", MAKEINTRESOURCEW(10)), nullptr); // RT_RCDATA
+    EXPECT_NE(FindResourceW(file, L"BBHELP", MAKEINTRESOURCEW(2)), nullptr); // RT_BITMAP
+    EXPECT_NE(FindResourceW(file, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(16)), nullptr); // RT_VERSION
+    for (const int manifest : {1, 2, 3})
+        EXPECT_EQ(
+            FindResourceW(file, MAKEINTRESOURCEW(manifest), MAKEINTRESOURCEW(24)), nullptr); // RT_MANIFEST
+    FreeLibrary(file);
+}
+
 TEST_F(Program, WithoutItsFormDescriptionItSaysSoLikeAnyErrorAndEndsWithZero)
 {
     ASSERT_FALSE(ProgramFiles::given().withoutForm.empty()) << "no --program-without-form=FILE given";
