@@ -15,9 +15,15 @@ struct ProgramPath {
     const char* title;
 };
 
+// Bytes beyond ASCII by their codes: they are of another code page.
 void PrintTo(const ProgramPath& path, std::ostream* out)
 {
-    *out << path.path;
+    for (const char* at = path.path; *at != '\0'; ++at)
+        if (static_cast<unsigned char>(*at) < 0x80)
+            *out << *at;
+        else
+            *out << "\\x" << std::hex << std::uppercase << static_cast<int>(static_cast<unsigned char>(*at))
+                 << std::dec;
 }
 
 class ApplicationTitleOf : public testing::TestWithParam<ProgramPath> {

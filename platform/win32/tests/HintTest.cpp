@@ -48,6 +48,7 @@ TEST_F(Hints, AHintShowsJustBelowThePointerOverABoxAndNotOverTheButton)
     desk::moveTo(rest);
     ASSERT_TRUE(desk::pumpUntil([tooltip] { return IsWindowVisible(tooltip) != FALSE; }, 3000));
     EXPECT_EQ(desk::textOf(tooltip), L"TYLKO CYFRY!");
+    EXPECT_EQ(desk::pixel(tooltip, 2, 2), GetSysColor(COLOR_INFOBK));
     const RECT shown = desk::screenRect(tooltip);
     EXPECT_GE(shown.top, rest.y);
     EXPECT_LE(shown.top, rest.y + 40);
