@@ -363,7 +363,7 @@ LRESULT TForm::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     case WM_GETOBJECT:
-        if (static_cast<LONG>(lParam) == OBJID_CLIENT)
+        if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
             if (AccessibleProvider* provider = AccessibleProvider::installed())
                 return provider->formClient(*this, wParam);
         break;

@@ -41,7 +41,7 @@ bool TWinControl::focused() const
 
 LRESULT TWinControl::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT)
+    if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
         if (AccessibleProvider* provider = AccessibleProvider::installed())
             if (const LRESULT object = provider->controlClient(*this, wParam))
                 return object;
