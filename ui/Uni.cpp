@@ -6,8 +6,26 @@
 #include "calc/VolumeCalculation.h"
 
 #include <array>
+#include <initializer_list>
+#include <string_view>
 
 namespace {
+
+// Words as they stand on the window, each without the spaces round it, one
+// space between: "Akwarium mieści: 200 litrów wody".
+std::string phraseOf(std::initializer_list<std::string> words)
+{
+    std::string phrase;
+    for (const std::string& word : words) {
+        const std::size_t first = word.find_first_not_of(' ');
+        if (first == std::string::npos)
+            continue;
+        if (!phrase.empty())
+            phrase += ' ';
+        phrase.append(word, first, word.find_last_not_of(' ') - first + 1);
+    }
+    return phrase;
+}
 
 // The calculation's view of the window for one click: the three boxes, the
 // result field with the words on either side of it, and the application's
@@ -40,7 +58,7 @@ public:
     void setResultCaption(std::string_view text) override
     {
         result_.setCaption(text);
-        form_.announce({before_.text(), result_.text(), after_.text()});
+        form_.announce(phraseOf({before_.Caption(), result_.Caption(), after_.Caption()}));
     }
 
     char decimalSeparator() const override { return platform::TApplication::instance()->decimalSeparator(); }

@@ -12,16 +12,12 @@ ScreenReaderNotice::ScreenReaderNotice(QWidget* parent)
     hide();
 }
 
-void ScreenReaderNotice::announce(const QStringList& words)
+void ScreenReaderNotice::announce(const QString& text)
 {
-    QStringList phrase;
-    for (const QString& word : words)
-        if (const QString trimmed = word.trimmed(); !trimmed.isEmpty())
-            phrase.append(trimmed);
     // Screen readers speak a notification when it comes into view; it goes
     // out of view first, so that each text is a new one.
     hide();
-    setAccessibleName(phrase.join(QLatin1Char(' ')));
+    setAccessibleName(text);
     show();
 }
 

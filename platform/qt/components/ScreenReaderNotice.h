@@ -14,9 +14,7 @@ class ScreenReaderNotice : public QWidget {
 public:
     explicit ScreenReaderNotice(QWidget* parent);
 
-    // The phrase is its words as they stand on the window, each without the
-    // spaces round it and one space between them.
-    void announce(const QStringList& words);
+    void announce(const QString& text);
 };
 
 } // namespace platform

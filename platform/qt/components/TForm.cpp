@@ -78,9 +78,9 @@ void TForm::showDesigned()
     show();
 }
 
-void TForm::announce(const QStringList& words)
+void TForm::announce(std::string_view text)
 {
-    notice_->announce(words);
+    notice_->announce(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 std::function<void()> TForm::handlerNamed(const QString& name) const

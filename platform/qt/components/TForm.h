@@ -35,9 +35,9 @@ public:
     FormClient* client() const { return client_; }
     // Shows the window at its designed place.
     void showDesigned();
-    // Tells a screen reader the words as one phrase, unprompted, moving no
-    // focus and changing nothing on the screen.
-    void announce(const QStringList& words);
+    // Tells a screen reader the text unprompted, moving no focus and
+    // changing nothing on the screen.
+    void announce(std::string_view text);
 
 protected:
     // Call once the description is set up on client(): applies the window's

@@ -17,7 +17,6 @@ namespace platform {
 namespace {
 
 constexpr int scrollStep = 8;
-constexpr const char* whitespace = " \t\n\v\f\r";
 
 struct BorderIcon {
     std::string_view name;
@@ -195,17 +194,9 @@ void TForm::showMaximized()
     ShowWindow(handle_, SW_SHOWMAXIMIZED);
 }
 
-void TForm::announce(const std::vector<std::string>& words)
+void TForm::announce(std::string_view text)
 {
-    announcement_.clear();
-    for (const std::string& word : words) {
-        const std::size_t first = word.find_first_not_of(whitespace);
-        if (first == std::string::npos)
-            continue;
-        if (!announcement_.empty())
-            announcement_ += ' ';
-        announcement_.append(word, first, word.find_last_not_of(whitespace) - first + 1);
-    }
+    announcement_ = text;
     if (AccessibleProvider* provider = AccessibleProvider::installed())
         provider->announced(*this);
 }

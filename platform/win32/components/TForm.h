@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -49,9 +50,8 @@ public:
     // Closing it ends the message loop.
     void setEndsProgram(bool ends) { endsProgram_ = ends; }
 
-    // Tells a screen reader the words unprompted, as one phrase, each
-    // without the spaces round it; moves no focus.
-    void announce(const std::vector<std::string>& words);
+    // Tells a screen reader the text unprompted; moves no focus.
+    void announce(std::string_view text);
     // The text last announced.
     const std::string& announcement() const { return announcement_; }
 

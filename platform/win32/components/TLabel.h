@@ -15,9 +15,8 @@ class TLabel : public TControl {
 public:
     using TControl::TControl;
 
-    // The caption, as UTF-8; text() by the name the Qt label gives it.
+    // The caption, as UTF-8.
     std::string Caption() const { return caption_; }
-    std::string text() const { return caption_; }
     void setCaption(std::string_view utf8);
     const std::string& focusControl() const { return focusControl_; }
     void setFocusControl(std::string name) { focusControl_ = std::move(name); }
