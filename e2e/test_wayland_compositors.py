@@ -17,6 +17,9 @@ with COMPOSITOR one of weston, mutter, gnome-shell, kwin, sway, cage.
 """
 import os
 import re
+import shlex
+import shutil
+import signal
 import subprocess
 import time
 import unittest
@@ -51,6 +54,7 @@ class Compositor:
 
     def __init__(self, name, xwayland):
         self.name = name
+        self.bus = None
         self.log_path = os.path.join(suite.output, "%s-%s.log" % (name, "xwayland" if xwayland else "native"))
         runtime = os.environ["XDG_RUNTIME_DIR"]
         windows_before = {w[0] for w in root_windows()}
@@ -58,36 +62,51 @@ class Compositor:
         width, height = OUTPUT_SIZE
         environment = dict(os.environ)
         environment.pop("WAYLAND_DISPLAY", None)
+        # KWin and wlroots name XWayland's display, and its cookie, only to
+        # the clients they start: one started with each writes them down.
+        self.display_file = os.path.join(suite.output, name + "-display")
+        if os.path.exists(self.display_file):
+            os.remove(self.display_file)
+        tell_display = "printf '%%s\\n%%s\\n' \"$DISPLAY\" \"$XAUTHORITY\" > %s" % self.display_file
         if name == "weston":
             command = ["weston", "--backend=x11-backend.so", "--width=%d" % width, "--height=%d" % height,
                        "--socket=" + socket, "--idle-time=0", "--use-pixman"] + (["--xwayland"] if xwayland else [])
         elif name in ("mutter", "gnome-shell"):
             command = [name, "--nested", "--wayland", "--wayland-display=" + socket] + ([] if xwayland else ["--no-x11"])
             environment["MUTTER_DEBUG_DUMMY_MODE_SPECS"] = "%dx%d" % OUTPUT_SIZE
+            if name == "gnome-shell":
+                # GNOME Shell gives up without a system bus to connect to: it
+                # gets one of its own, on which it finds none of the services.
+                environment["DBUS_SYSTEM_BUS_ADDRESS"] = self._private_bus()
         elif name == "kwin":
-            command = ["kwin_wayland", "--x11-display", os.environ["DISPLAY"], "--socket", socket,
-                       "--width", str(width), "--height", str(height)] + (["--xwayland"] if xwayland else [])
+            # kwin_wayland carries a file capability, which a container may
+            # refuse to start a program with; through the dynamic loader the
+            # capability is not asked for, and KWin does without it. Its Qt
+            # plug-in then has to be told that it runs in KWin.
+            environment["KWIN_FORCE_OWN_QPA"] = "1"
+            command = ["/lib64/ld-linux-x86-64.so.2", shutil.which("kwin_wayland"), "--x11-display",
+                       os.environ["DISPLAY"], "--socket", socket, "--width", str(width), "--height", str(height)] \
+                + (["--xwayland", self._script(tell_display + "\n")] if xwayland else [])
         elif name in ("sway", "cage"):
             environment.update(WLR_BACKENDS="x11", WLR_X11_OUTPUTS="1", WLR_RENDERER="pixman",
                                WLR_NO_HARDWARE_CURSORS="1")
-            # wlroots names XWayland's display only to the clients it starts.
-            self.display_file = os.path.join(suite.output, name + "-display")
-            if os.path.exists(self.display_file):
-                os.remove(self.display_file)
-            tell_display = "echo \"$DISPLAY\" > %s" % self.display_file
             if name == "sway":
                 config = os.path.join(suite.output, "sway.conf")
                 with open(config, "w") as conf:
-                    conf.write("output * resolution %dx%d\nxwayland %s\nexec sh -c '%s'\n"
-                               % (width, height, "enable" if xwayland else "disable", tell_display))
+                    conf.write("output * resolution %dx%d\nxwayland %s\nexec sh -c %s\n"
+                               % (width, height, "enable" if xwayland else "disable", shlex.quote(tell_display)))
                 command = ["sway", "--debug", "-c", config]
             else:
+                # Cage ends when its one client does: the client waits.
                 command = ["cage", "-d", "--", "sh", "-c", tell_display + "; exec sleep 100000"]
         else:
             raise ValueError("no such compositor: " + name)
         started = time.time()
         with open(self.log_path, "w") as log:
-            self.process = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, env=environment)
+            # A session of its own, so that it ends with everything it started
+            # (XWayland, its own clients), and nothing else.
+            self.process = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, env=environment,
+                                            start_new_session=True)
         if name in ("sway", "cage"):
             # wlroots picks the socket's name itself, and may take one a
             # compositor before it left behind: the one made since the start.
@@ -108,24 +127,57 @@ class Compositor:
         self.x_display = wait_for("XWayland's display", self._x_display, timeout=60) if xwayland else None
         # Keys go to the X window under the pointer, so the pointer rests on the output.
         xdotool("mousemove", "--window", self.window_id, str(OUTPUT_SIZE[0] - 5), str(OUTPUT_SIZE[1] - 5))
+        if name == "gnome-shell":
+            # It starts in the overview, as after a login, where no window has
+            # the keyboard; Escape leaves it once it has come.
+            time.sleep(3)
+            xdotool("key", "Escape")
+
+    def _script(self, text):
+        """A shell script for the compositor to start: KWin splits a command
+        line it is given into words of its own."""
+        path = os.path.join(suite.output, self.name + "-client.sh")
+        with open(path, "w") as script:
+            script.write("#!/bin/sh\n" + text)
+        os.chmod(path, 0o755)
+        return path
+
+    def _private_bus(self):
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                    stdout=subprocess.PIPE, text=True)
+        return self.bus.stdout.readline().strip()
 
     def __enter__(self):
         return self
 
     def __exit__(self, *failure):
-        self.process.terminate()
+        if self.bus is not None:
+            self.bus.terminate()
+            self.bus.wait()
+        os.killpg(self.process.pid, signal.SIGTERM)
         try:
             self.process.wait(timeout=10)
         except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+            pass
+        # What is left of the session: a client that outlived the compositor.
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        self.process.wait()
+
+    def _told(self):
+        """The display and cookie a client of the compositor wrote down."""
+        if not os.path.exists(self.display_file):
+            return None
+        with open(self.display_file) as told:
+            lines = told.read().split("\n")
+        return lines if len(lines) >= 3 else None  # both lines written
 
     def _x_display(self):
-        if self.name in ("sway", "cage"):
-            if not os.path.exists(self.display_file):
-                return None
-            with open(self.display_file) as told:
-                return told.read().strip() or None
+        if self.name in ("kwin", "sway", "cage"):
+            told = self._told()
+            return told[0] if told else None
         with open(self.log_path, errors="replace") as log:
             found = re.search(r"(?:xserver listening on display|Using public X11 display|X server listening on)\s*(:\d+)",
                               log.read())
@@ -135,11 +187,14 @@ class Compositor:
         """The environment of an X client of this compositor's XWayland."""
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", DISPLAY=self.x_display)
         environment.pop("WAYLAND_DISPLAY", None)
-        # Mutter's XWayland lets in only the clients that show its cookie.
+        # Mutter's and KWin's XWayland let in only the clients that show their cookie.
         runtime = os.environ["XDG_RUNTIME_DIR"]
         cookies = [name for name in os.listdir(runtime) if name.startswith(".mutter-Xwaylandauth")]
+        told = self._told()
         if cookies:
             environment["XAUTHORITY"] = os.path.join(runtime, cookies[0])
+        elif told and told[1]:
+            environment["XAUTHORITY"] = told[1]
         return environment
 
     def screenshot(self):
@@ -173,6 +228,8 @@ class Picture:
             columns = [x for x in range(self.width) if min(self.rgb(x, y)) >= 200]
             if len(columns) >= 300:
                 rows.append((y, columns[0], columns[-1]))
+        if not rows:
+            return None
         top, bottom = rows[0][0], rows[-1][0]
         left, right = min(r[1] for r in rows), max(r[2] for r in rows)
         return left, top, right - left + 1, bottom - top + 1
@@ -249,8 +306,15 @@ def measure(launch):
     figures = {}
     first = program.boxes[0]
     wait_for("the focus in the first box", lambda: first.getState().contains(pyatspi.STATE_FOCUSED))
-    time.sleep(0.5)  # the window's first frames drawn
-    before = compositor.screenshot()
+    # The window's first frames drawn, and any opening animation over.
+    before, steady = compositor.screenshot(), 0
+    for _ in range(30):
+        time.sleep(0.5)
+        again = compositor.screenshot()
+        steady = steady + 1 if again.light_area() == before.light_area() is not None else 0
+        before = again
+        if steady == 2:
+            break
     main = figures["main window"] = before.light_area()
     left, top, width, height = main
     if launch.native:
@@ -320,8 +384,10 @@ class OnCompositors(unittest.TestCase):
                              "something is drawn where minimise and maximise would be")
         if name in PLACES_BY_PARENT:
             dx, dy = figures["box centre from main window's"]
+            # Across the main window's middle, and over it (GNOME Shell
+            # attaches a modal box just below the title bar).
             self.assertLess(abs(dx), 40, figures)
-            self.assertLess(abs(dy), DESIGNED_SIZE[1] / 3, figures)
+            self.assertLess(abs(dy), DESIGNED_SIZE[1] / 2, figures)
 
 
 def frame_is_the_programs(trace):
