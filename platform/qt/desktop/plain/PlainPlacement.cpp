@@ -1,47 +1,13 @@
 #include "desktop/plain/PlainPlacement.h"
 
-#include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
 namespace platform {
 
-PlainPlacement::PlainPlacement(QWidget& window, QPoint place, QSize outerSize)
-    : window_(window)
-    , place_(place)
-    , outerSize_(outerSize)
+void PlainPlacement::placeForMapping()
 {
-    // Until the frame is known, the outer size is the best guess.
-    window_.resize(outerSize_);
-    window_.installEventFilter(this);
-}
-
-void PlainPlacement::placeAtNextShow()
-{
-    placeWhenShown_ = true;
-}
-
-bool PlainPlacement::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != &window_)
-        return false;
-    switch (event->type()) {
-    case QEvent::Show:
-        if (placeWhenShown_) {
-            placeWhenShown_ = false;
-            window_.move(place_);
-        }
-        settle();
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::WindowActivate:
-        settle();
-        break;
-    default:
-        break;
-    }
-    return false;
+    window_.move(place_);
 }
 
 void PlainPlacement::settle()

@@ -2,14 +2,6 @@
 
 #include "desktop/WindowPlacement.h"
 
-#include <QMargins>
-#include <QPoint>
-#include <QSize>
-
-#include <optional>
-
-class QWidget;
-
 namespace platform {
 
 // Placement where the program can only ask Qt: the window is moved to its
@@ -18,20 +10,13 @@ namespace platform {
 // has framed it).
 class PlainPlacement : public WindowPlacement {
 public:
-    PlainPlacement(QWidget& window, QPoint place, QSize outerSize);
-
-    void placeAtNextShow() override;
+    using WindowPlacement::WindowPlacement;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void placeForMapping() override;
+    void settle() override;
 
 private:
-    void settle();
-
-    QWidget& window_;
-    QPoint place_;
-    QSize outerSize_;
-    bool placeWhenShown_ = false;
     bool sized_ = false;
 };
 

@@ -2,50 +2,15 @@
 
 #include "desktop/x11/WindowManagerFrame.h"
 
-#include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
 namespace platform {
 
 X11Placement::X11Placement(QWidget& window, QPoint place, QSize outerSize)
-    : window_(window)
-    , place_(place)
-    , outerSize_(outerSize)
+    : WindowPlacement(window, place, outerSize)
+    , frameAsked_(WindowManagerFrame::askForExtents(window_))
 {
-    // Until the window manager reports the frame, the outer size is the best guess.
-    window_.resize(outerSize_);
-    frameAsked_ = WindowManagerFrame::askForExtents(window_);
-    window_.installEventFilter(this);
-}
-
-void X11Placement::placeAtNextShow()
-{
-    placeWhenShown_ = true;
-}
-
-bool X11Placement::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != &window_)
-        return false;
-    switch (event->type()) {
-    case QEvent::Show:
-        // Sent once the window is polished, just before it is mapped.
-        if (placeWhenShown_) {
-            placeWhenShown_ = false;
-            placeForMapping();
-        }
-        settle();
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::WindowActivate:
-        settle();
-        break;
-    default:
-        break;
-    }
-    return false;
 }
 
 void X11Placement::placeForMapping()

@@ -3,12 +3,8 @@
 #include "desktop/WindowPlacement.h"
 
 #include <QMargins>
-#include <QPoint>
-#include <QSize>
 
 #include <optional>
-
-class QWidget;
 
 namespace platform {
 
@@ -24,20 +20,12 @@ class X11Placement : public WindowPlacement {
 public:
     X11Placement(QWidget& window, QPoint place, QSize outerSize);
 
-    void placeAtNextShow() override;
-
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void placeForMapping() override;
+    void settle() override;
 
 private:
-    void placeForMapping();
-    void settle();
-
-    QWidget& window_;
-    QPoint place_;
-    QSize outerSize_;
     bool frameAsked_;
-    bool placeWhenShown_ = false;
     std::optional<QMargins> frame_; // the window manager's frame, once known
     bool placeChecked_ = false;
 };
