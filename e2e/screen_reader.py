@@ -13,6 +13,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 import xml.etree.ElementTree as ElementTree
 
 from desktop import wait_for
@@ -148,6 +149,22 @@ class SpeechDispatcher:
 
     def since(self, mark):
         return self.heard()[mark:]
+
+    def wait_for_quiet(self, quiet=1.0, timeout=30.0):
+        """Waits until nothing new has been heard for `quiet` seconds: a
+        screen reader that fell behind, echoing keys typed faster than a
+        loaded machine lets it keep up, has caught up. What it says next
+        then follows from what the test does next."""
+        deadline = time.monotonic() + timeout
+        count, since = len(self.heard()), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            now = len(self.heard())
+            if now != count:
+                count, since = now, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return
+        raise AssertionError("the screen reader never fell quiet; it said %r" % self.heard()[-10:])
 
     def wait_to_hear(self, mark, *wanted, timeout=30.0):
         """Waits until what is heard since mark holds each wanted utterance in

@@ -49,6 +49,7 @@ class ScreenReader(unittest.TestCase):
         """Moves the focus with keys onto the box named name; Orca names it,
         reads its whole text, selected, and its hint. Gives what was heard
         from the name to the hint."""
+        self.speech.wait_for_quiet()
         mark = self.speech.mark()
         self.program.key(*keys)
         selected = [text + " zaznaczono."] if text else []
