@@ -449,12 +449,9 @@ def drag(start, end):
 
 class Titles(unittest.TestCase):
     def test_the_title_comes_from_the_program_files_name(self):
-        # The name is read as OEM text (code page 852 here) and turned into
-        # ANSI (1250), as the classic library does, though Windows gives it
-        # in ANSI: so "ŁÓDŹ" comes out as "úëdć", and the name whose bytes
-        # are "ŁÓDŹ" in 852, "ťŕDŤ" in 1250, as "Łódź".
-        for name, title in (("TIRELON.EXE", "Tirelon"), ("my.prog.exe", "my"), ("ŁÓDŹ.exe", "úëdć"),
-                            ("ťŕDŤ.exe", "Łódź")):
+        # Polish letters beyond the first are lower-cased in the ANSI code
+        # page (1250 here) the name comes in, and none is garbled.
+        for name, title in (("TIRELON.EXE", "Tirelon"), ("my.prog.exe", "my"), ("ŁÓDŹ.exe", "Łódź")):
             with self.subTest(name=name):
                 copy = os.path.join(suite.output, name)
                 shutil.copy(suite.program, copy)

@@ -14,9 +14,6 @@ constexpr DWORD longestPath = 255;
 
 std::string ApplicationTitle::fromModulePath(std::string path)
 {
-    if (path.empty())
-        return path;
-    OemToCharBuffA(path.data(), path.data(), static_cast<DWORD>(path.size()));
     // Walked a character at a time, as a double-byte code page needs.
     const char* name = path.c_str();
     for (const char* at = name; *at != '\0'; at = CharNextA(at))

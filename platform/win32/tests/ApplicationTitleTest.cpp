@@ -46,15 +46,19 @@ INSTANTIATE_TEST_SUITE_P(FileNames, ApplicationTitleOf,
         ProgramPath{"C:\\TIRELON.EXE", "Tirelon"}, ProgramPath{"Z:\\home\\tirelon.exe", "tirelon"},
         ProgramPath{"C:\\dir.with.dots\\Tire.lon.exe", "Tire"}, ProgramPath{"C:\\x\\AKWARIUM", "Akwarium"},
         ProgramPath{"C:\\x\\.exe", ""}, ProgramPath{"Tirelon.exe", "Tirelon"},
-        // The path is taken as OEM text (code page 852) and converted to
-        // ANSI (1250): the OEM "Ą" (0xA4) is "Ą" (0xA5), and the OEM "Ł"
-        // (0x9D) lower-cased is "ł" (0xB3).
-        ProgramPath{"C:\\x\\\xA4\x9D"
-                    "A.exe",
-            "\xA5\xB3"
-            "a"},
-        // The bytes of a name in the ANSI code page are read as OEM ones:
-        // "Ąkwarium" (0xA5) comes out as "ąkwarium" (OEM 0xA5).
-        ProgramPath{"C:\\x\\\xA5kwarium.exe", "\xB9kwarium"}));
+        // Polish names, in the ANSI code page (1250) as the system gives
+        // them, keep their letters: "ŁÓDŹ" is "Łódź", "ŻÓŁW" "Żółw", and
+        // "Ąkwarium" keeps its capital; the folder's letters are no part of it.
+        ProgramPath{"C:\\x\\\xA3\xD3"
+                    "D\x8F.exe",
+            "\xA3\xF3"
+            "d\x9F"},
+        ProgramPath{"C:\\x\\\xAF\xD3\xA3W.exe", "\xAF\xF3\xB3w"},
+        ProgramPath{"C:\\x\\\xA5kwarium.exe", "\xA5kwarium"},
+        ProgramPath{"C:\\\xA3\xF3"
+                    "d\x9F\\\xAF"
+                    "aba.exe",
+            "\xAF"
+            "aba"}));
 
 } // namespace

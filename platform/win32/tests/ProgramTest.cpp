@@ -224,7 +224,8 @@ TEST_P(RenamedPrograms, TakeTheirTitleFromTheirFileName)
 
 INSTANTIATE_TEST_SUITE_P(FileNames, RenamedPrograms,
     testing::Values(RenamedProgram{L"TIRELON.EXE", L"Tirelon"}, RenamedProgram{L"tirelon.exe", L"tirelon"},
-        RenamedProgram{L"AkwaRium.v2.exe", L"Akwarium"}, RenamedProgram{L"Ąkwarium.exe", L"ąkwarium"}));
+        RenamedProgram{L"AkwaRium.v2.exe", L"Akwarium"}, RenamedProgram{L"Ąkwarium.exe", L"Ąkwarium"},
+        RenamedProgram{L"ŁÓDŹ.exe", L"Łódź"}));
 
 TEST_F(Program, ItsFileCarriesItsIconFormDescriptionGlyphAndVersionAndNoManifest)
 {
