@@ -12,19 +12,21 @@ namespace {
 // The stand-in for the classic face, as high as the classic face's text
 // would be: Carlito at 11 pixels is 13 high, as the classic face's text at
 // that character height; at 19 it is 23, against the classic 24, and at 20
-// it is 24. The text height grows with the pixel size: the first guess is
-// proportional, and steps go on from there.
+// it is 24. The first guess keeps that proportion and is nearly always
+// right: each size measured loads a font of its own, which costs as much
+// as the label's drawing.
 QFont standInWithTextHeight(int textHeight)
 {
+    constexpr int designPixels = 11, designTextHeight = 13;
     QFont font(QStringLiteral("Carlito"));
     const auto heightAt = [&font](int pixels) {
         font.setPixelSize(pixels);
         return QFontMetrics(font).height();
     };
-    int pixels = qMax(1, textHeight * textHeight / heightAt(textHeight));
+    int pixels = qMax(1, (textHeight * designPixels + designTextHeight / 2) / designTextHeight);
     while (pixels > 1 && heightAt(pixels) > textHeight)
         --pixels;
-    while (heightAt(pixels + 1) <= textHeight)
+    while (heightAt(pixels) < textHeight && heightAt(pixels + 1) <= textHeight)
         ++pixels;
     font.setPixelSize(pixels);
     return font;
