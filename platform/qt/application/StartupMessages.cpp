@@ -99,10 +99,23 @@ void waylandLog(const char* format, va_list arguments)
     watch.since.append({reasonIn(said.startsWith(QLatin1String("error: ")) ? said.mid(7) : said), said});
 }
 
+// Whether Qt may try Wayland: where it is asked for, or, with no platform
+// named, in a Wayland session.
+bool qtMayTryWayland()
+{
+    const QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
+    if (!platforms.isEmpty())
+        return platforms.contains("wayland");
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+}
+
 void hearWayland()
 {
-    // The program uses the library already; it is not loaded here.
-    void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    // Loaded a little ahead of Qt's Wayland support, which would load it,
+    // and only where Qt may try Wayland: on X11 it is not needed at all.
+    if (!qtMayTryWayland())
+        return;
+    void* library = dlopen("libwayland-client.so.0", RTLD_LAZY);
     if (library == nullptr)
         return;
     using Handler = void (*)(const char*, va_list);

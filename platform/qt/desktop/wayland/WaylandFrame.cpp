@@ -1,6 +1,7 @@
 #include "desktop/wayland/WaylandFrame.h"
 
 #include "desktop/wayland/FrameSidesStyle.h"
+#include "desktop/wayland/WaylandClient.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>
@@ -9,8 +10,6 @@
 #include <QPainter>
 #include <QWidget>
 #include <QWindow>
-
-#include <wayland-client.h>
 
 #include <cstring>
 
@@ -34,7 +33,8 @@ constexpr int titleGap = 5;
 // our own, once, before the window is made.
 bool compositorOffersFrames()
 {
-    wl_display* display = wl_display_connect(nullptr);
+    const WaylandClient* wayland = WaylandClient::loaded();
+    wl_display* display = wayland != nullptr ? wayland->displayConnect(nullptr) : nullptr;
     if (display == nullptr)
         return false;
     bool offered = false;
@@ -45,11 +45,11 @@ bool compositorOffersFrames()
         },
         [](void*, wl_registry*, uint32_t) {},
     };
-    wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &listener, &offered);
-    wl_display_roundtrip(display);
-    wl_registry_destroy(registry);
-    wl_display_disconnect(display);
+    wl_registry* registry = wayland->registryOf(display);
+    wayland->listen(registry, listener, &offered);
+    wayland->displayRoundtrip(display);
+    wayland->destroy(registry);
+    wayland->displayDisconnect(display);
     return offered;
 }
 
