@@ -1,16 +1,8 @@
 #include "accessibility/Oleacc.h"
 
+#include "libraries/SystemLibrary.h"
+
 namespace platform {
-
-namespace {
-
-// Through the one function type GCC takes as a stand-in for any other.
-template <class Function> Function function(HMODULE library, const char* name)
-{
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
-}
-
-} // namespace
 
 const Oleacc* Oleacc::get()
 {
@@ -21,14 +13,12 @@ const Oleacc* Oleacc::get()
 
 bool Oleacc::load()
 {
-    HMODULE const oleacc = LoadLibraryW(L"oleacc.dll");
-    HMODULE const oleaut32 = LoadLibraryW(L"oleaut32.dll");
-    if (oleacc == nullptr || oleaut32 == nullptr)
-        return false;
-    resultFromObject_ = function<ResultFromObject>(oleacc, "LresultFromObject");
-    createStandardObject_ = function<CreateStandardObject>(oleacc, "CreateStdAccessibleObject");
-    objectFromWindow_ = function<ObjectFromWindow>(oleacc, "AccessibleObjectFromWindow");
-    allocateString_ = function<AllocateString>(oleaut32, "SysAllocStringLen");
+    const SystemLibrary oleacc(L"oleacc.dll");
+    const SystemLibrary oleaut32(L"oleaut32.dll");
+    resultFromObject_ = oleacc.function<ResultFromObject>("LresultFromObject");
+    createStandardObject_ = oleacc.function<CreateStandardObject>("CreateStdAccessibleObject");
+    objectFromWindow_ = oleacc.function<ObjectFromWindow>("AccessibleObjectFromWindow");
+    allocateString_ = oleaut32.function<AllocateString>("SysAllocStringLen");
     return resultFromObject_ != nullptr && createStandardObject_ != nullptr && objectFromWindow_ != nullptr
         && allocateString_ != nullptr;
 }

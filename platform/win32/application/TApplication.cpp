@@ -7,8 +7,6 @@
 #include "regional/DecimalSeparator.h"
 #include "text/WideText.h"
 
-#include <commctrl.h>
-
 #include <cstdlib>
 #include <exception>
 
@@ -36,10 +34,6 @@ TApplication::TApplication()
     , errors_(title_, window_.handle())
     , decimalSeparator_(regional::decimalSeparatorOfThreadLocale())
 {
-    INITCOMMONCONTROLSEX controls{};
-    controls.dwSize = sizeof controls;
-    controls.dwICC = ICC_BAR_CLASSES; // the tooltip's
-    InitCommonControlsEx(&controls);
     TForm::setOwnerWindow(window_.handle());
     AccessibleProvider::install(&accessibility_);
 }

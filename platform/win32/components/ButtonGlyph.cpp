@@ -7,15 +7,31 @@ namespace platform {
 
 namespace {
 
-COLORREF bottomLeftColour(HBITMAP bitmap, int height)
-{
-    HDC const context = CreateCompatibleDC(nullptr);
-    HGDIOBJ const previous = SelectObject(context, bitmap);
-    const COLORREF colour = GetPixel(context, 0, height - 1);
-    SelectObject(context, previous);
-    DeleteDC(context);
-    return colour;
-}
+// Dest AND NOT source: clears the pixels the mask marks.
+constexpr DWORD maskedOut = 0x00220326;
+
+// A memory context with a bitmap selected, put back when it ends.
+class BitmapContext {
+public:
+    explicit BitmapContext(HBITMAP bitmap)
+        : context_(CreateCompatibleDC(nullptr))
+        , previous_(SelectObject(context_, bitmap))
+    {
+    }
+    ~BitmapContext()
+    {
+        SelectObject(context_, previous_);
+        DeleteDC(context_);
+    }
+    BitmapContext(const BitmapContext&) = delete;
+    BitmapContext& operator=(const BitmapContext&) = delete;
+
+    HDC handle() const { return context_; }
+
+private:
+    HDC context_;
+    HGDIOBJ previous_;
+};
 
 } // namespace
 
@@ -27,8 +43,11 @@ ButtonGlyph::~ButtonGlyph()
 void ButtonGlyph::release()
 {
     if (images_ != nullptr)
-        ImageList_Destroy(images_);
+        DeleteObject(images_);
+    if (mask_ != nullptr)
+        DeleteObject(mask_);
     images_ = nullptr;
+    mask_ = nullptr;
 }
 
 void ButtonGlyph::load(const std::wstring& resourceName)
@@ -41,15 +60,37 @@ void ButtonGlyph::load(const std::wstring& resourceName)
     BITMAP picture{};
     GetObjectW(bitmap, sizeof picture, &picture);
     size_ = picture.bmHeight;
-    images_ = ImageList_Create(size_, size_, ILC_COLOR24 | ILC_MASK, picture.bmWidth / size_, 0);
-    ImageList_AddMasked(images_, bitmap, bottomLeftColour(bitmap, size_));
-    DeleteObject(bitmap);
+    count_ = size_ > 0 ? picture.bmWidth / size_ : 0;
+    // The mask and the images the classic way, drawn with two blits and
+    // none of the common controls' image lists, which would load their
+    // library at start-up.
+    mask_ = CreateBitmap(picture.bmWidth, picture.bmHeight, 1, 1, nullptr);
+    {
+        const BitmapContext images(bitmap);
+        const BitmapContext mask(mask_);
+        // Copied to monochrome, the background colour turns white, every other black.
+        SetBkColor(images.handle(), GetPixel(images.handle(), 0, size_ - 1));
+        BitBlt(mask.handle(), 0, 0, picture.bmWidth, picture.bmHeight, images.handle(), 0, 0, SRCCOPY);
+        SetBkColor(images.handle(), RGB(255, 255, 255));
+        SetTextColor(images.handle(), RGB(0, 0, 0));
+        BitBlt(images.handle(), 0, 0, picture.bmWidth, picture.bmHeight, mask.handle(), 0, 0, maskedOut);
+    }
+    images_ = bitmap;
 }
 
 void ButtonGlyph::draw(HDC context, int left, int top, bool enabled) const
 {
-    const int disabledImage = ImageList_GetImageCount(images_) > 1 ? 1 : 0;
-    ImageList_Draw(images_, enabled ? 0 : disabledImage, context, left, top, ILD_TRANSPARENT);
+    const int image = !enabled && count_ > 1 ? 1 : 0;
+    const BitmapContext images(images_);
+    const BitmapContext mask(mask_);
+    // The mask keeps the background where it is white and clears it under
+    // the picture, which is then painted in.
+    const COLORREF previousText = SetTextColor(context, RGB(0, 0, 0));
+    const COLORREF previousBackground = SetBkColor(context, RGB(255, 255, 255));
+    BitBlt(context, left, top, size_, size_, mask.handle(), image * size_, 0, SRCAND);
+    BitBlt(context, left, top, size_, size_, images.handle(), image * size_, 0, SRCPAINT);
+    SetTextColor(context, previousText);
+    SetBkColor(context, previousBackground);
 }
 
 } // namespace platform

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <string>
 
 namespace platform {
@@ -28,7 +26,9 @@ public:
 private:
     void release();
 
-    HIMAGELIST images_ = nullptr;
+    HBITMAP images_ = nullptr; // black where transparent
+    HBITMAP mask_ = nullptr; // monochrome: white where transparent
+    int count_ = 0;
     int size_ = 0;
 };
 

@@ -201,6 +201,11 @@ void TForm::announce(std::string_view text)
         provider->announced(*this);
 }
 
+void TForm::pointerMovedOver(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    hints_.pointerMoved(window, wParam, lParam);
+}
+
 void TForm::controlFocused(TWinControl& control)
 {
     activeControl_ = &control;

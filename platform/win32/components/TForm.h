@@ -59,6 +59,9 @@ public:
     // components; true when the form has handled it and it goes no further.
     bool preprocessMessage(const MSG& message);
 
+    // The pointer moved over a component's window (WM_MOUSEMOVE's parameters).
+    void pointerMovedOver(HWND window, WPARAM wParam, LPARAM lParam);
+
     // The component with the focus, or that had it when the window was
     // last active.
     TWinControl* activeControl() const { return activeControl_; }

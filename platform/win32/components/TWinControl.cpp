@@ -5,15 +5,7 @@
 #include "components/TForm.h"
 #include "messages/ErrorDisplay.h"
 
-#include <commctrl.h>
-
 namespace platform {
-
-namespace {
-
-constexpr UINT_PTR subclassIdentifier = 1;
-
-} // namespace
 
 TWinControl::~TWinControl()
 {
@@ -24,7 +16,11 @@ TWinControl::~TWinControl()
 void TWinControl::createWindow(HWND parent)
 {
     handle_ = createHandle(parent, placeOnClient(), tabOrder_ + 1);
-    SetWindowSubclass(handle_, subclassProcedure, subclassIdentifier, reinterpret_cast<DWORD_PTR>(this));
+    // Subclassed by hand rather than with the common controls', which
+    // would load their library at start-up.
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    systemProcedure_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclassProcedure)));
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font().handle()), FALSE);
 }
 
@@ -50,7 +46,7 @@ LRESULT TWinControl::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT TWinControl::defaultHandling(UINT message, WPARAM wParam, LPARAM lParam) const
 {
-    return DefSubclassProc(handle_, message, wParam, lParam);
+    return CallWindowProcW(systemProcedure_, handle_, message, wParam, lParam);
 }
 
 void TWinControl::boundsChanged(const RECT&)
@@ -62,17 +58,17 @@ void TWinControl::boundsChanged(const RECT&)
         SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT CALLBACK TWinControl::subclassProcedure(
-    HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
+LRESULT CALLBACK TWinControl::subclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* control = reinterpret_cast<TWinControl*>(self);
+    auto* control = reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, subclassProcedure, subclassIdentifier);
         control->handle_ = nullptr;
-        return DefSubclassProc(window, message, wParam, lParam);
+        return CallWindowProcW(control->systemProcedure_, window, message, wParam, lParam);
     }
     LRESULT result = 0;
     ErrorDisplay::guard([&] {
+        if (message == WM_MOUSEMOVE)
+            control->owner().form().pointerMovedOver(window, wParam, lParam);
         result = control->handleMessage(message, wParam, lParam);
         if (message == WM_SETFOCUS)
             control->owner().form().controlFocused(*control);

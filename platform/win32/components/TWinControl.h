@@ -38,10 +38,10 @@ protected:
     void boundsChanged(const RECT& previous) override;
 
 private:
-    static LRESULT CALLBACK subclassProcedure(
-        HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
+    static LRESULT CALLBACK subclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND handle_ = nullptr;
+    WNDPROC systemProcedure_ = nullptr; // the system control's own
     int tabOrder_ = -1;
     std::string hint_;
     bool showHint_ = false;

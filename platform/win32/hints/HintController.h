@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -11,7 +12,9 @@ namespace platform {
 // pointer half a second after it comes to rest on the tool (at once, after
 // 50 ms, when it moves on from another tool while a hint shows) and hides
 // it after two and a half seconds. It shows only while its window's
-// program is the active one.
+// program is the active one. The tooltip, and the common controls'
+// library with it, are made only once the pointer first moves over a
+// tool: most starts of a program never need them.
 class HintController {
 public:
     static constexpr int initialDelay = 500;
@@ -23,14 +26,29 @@ public:
     HintController(const HintController&) = delete;
     HintController& operator=(const HintController&) = delete;
 
-    // Gives the window its tooltip; call once the window exists.
+    // The window the hints are for; call once it exists.
     void attach(HWND owner);
-    void addTool(HWND tool, const std::wstring& text);
+    void addTool(HWND tool, std::wstring text);
+    // Each move of the pointer over a window of the owner's (WM_MOUSEMOVE,
+    // its parameters): the first over a tool makes the tooltip, which
+    // takes that move as the start of the pointer's rest.
+    void pointerMoved(HWND window, WPARAM wParam, LPARAM lParam);
+    // The tooltip, or null while none is needed yet.
     HWND handle() const { return tooltip_; }
 
 private:
+    struct Tool {
+        HWND window;
+        std::wstring text;
+    };
+
+    bool isTool(HWND window) const;
+    void makeTooltip();
+    void add(const Tool& tool) const;
+
     HWND owner_ = nullptr;
     HWND tooltip_ = nullptr;
+    std::vector<Tool> tools_;
 };
 
 } // namespace platform

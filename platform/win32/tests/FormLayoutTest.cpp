@@ -4,6 +4,8 @@
 #include "application/TApplication.h"
 #include "text/WideText.h"
 
+#include <commctrl.h> // CLR_DEFAULT
+
 #include <ostream>
 
 namespace {

@@ -9,11 +9,40 @@
 
 namespace {
 
-using Hints = ShownForm;
+// The form shown with the pointer away from it, so that no box has had the
+// pointer over it yet.
+class Hints : public ShownForm {
+protected:
+    void SetUp() override
+    {
+        desk::moveTo({4, 4});
+        ShownForm::SetUp();
+    }
+
+    // The tooltip, made once the pointer comes to a box.
+    HWND tooltipAfterThePointerComesTo(HWND box) const
+    {
+        desk::moveTo(desk::centreOf(desk::screenRect(box)));
+        desk::pumpUntil([this] { return form().hints().handle() != nullptr; });
+        return form().hints().handle();
+    }
+};
+
+TEST_F(Hints, NoTooltipIsMadeBeforeThePointerComesToABox)
+{
+    EXPECT_EQ(form().hints().handle(), nullptr);
+    desk::moveTo(desk::centreOf(desk::screenRect(button().handle())));
+    POINT onLabel1{label(1).left() + 10, label(1).top() + 5};
+    ClientToScreen(window(), &onLabel1);
+    desk::moveTo(onLabel1);
+    desk::pumpFor(200);
+    EXPECT_EQ(form().hints().handle(), nullptr) << "made for the button or a label";
+    EXPECT_NE(tooltipAfterThePointerComesTo(edit(3).handle()), nullptr);
+}
 
 TEST_F(Hints, EachBoxHasTheHintAndNothingElseHasOne)
 {
-    HWND const tooltip = form().hints().handle();
+    HWND const tooltip = tooltipAfterThePointerComesTo(edit(1).handle());
     ASSERT_NE(tooltip, nullptr);
     EXPECT_EQ(GetWindow(tooltip, GW_OWNER), window());
     const auto style = static_cast<DWORD>(GetWindowLongW(tooltip, GWL_STYLE));
@@ -35,18 +64,22 @@ TEST_F(Hints, EachBoxHasTheHintAndNothingElseHasOne)
 
 TEST_F(Hints, ShowHalfASecondAfterThePointerRestsAgainAfter50MillisecondsAndGoAfterTwoAndAHalfSeconds)
 {
-    HWND const tooltip = form().hints().handle();
+    HWND const tooltip = tooltipAfterThePointerComesTo(edit(1).handle());
+    ASSERT_NE(tooltip, nullptr);
     EXPECT_EQ(SendMessageW(tooltip, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 500);
     EXPECT_EQ(SendMessageW(tooltip, TTM_GETDELAYTIME, TTDT_RESHOW, 0), 50);
     EXPECT_EQ(SendMessageW(tooltip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 2500);
 }
 
+// The first rest of the pointer on a box, the one that makes the tooltip, shows the hint.
 TEST_F(Hints, AHintShowsJustBelowThePointerOverABoxAndNotOverTheButton)
 {
-    HWND const tooltip = form().hints().handle();
     const POINT rest = desk::centreOf(desk::screenRect(edit(2).handle()));
     desk::moveTo(rest);
-    ASSERT_TRUE(desk::pumpUntil([tooltip] { return IsWindowVisible(tooltip) != FALSE; }, 3000));
+    ASSERT_TRUE(desk::pumpUntil(
+        [this] { return form().hints().handle() != nullptr && IsWindowVisible(form().hints().handle()); },
+        3000));
+    HWND const tooltip = form().hints().handle();
     EXPECT_EQ(desk::textOf(tooltip), L"TYLKO CYFRY!");
     EXPECT_EQ(desk::pixel(tooltip, 2, 2), GetSysColor(COLOR_INFOBK));
     const RECT shown = desk::screenRect(tooltip);
@@ -81,6 +114,7 @@ TEST_F(Hints, NoHintShowsWhileAnotherProgramIsActive)
     ASSERT_TRUE(desk::pumpUntil([] { return GetActiveWindow() == nullptr; }));
     desk::moveTo(desk::centreOf(desk::screenRect(edit(1).handle())));
     desk::pumpFor(1500);
+    ASSERT_NE(form().hints().handle(), nullptr) << "the pointer did not come to the box";
     EXPECT_FALSE(IsWindowVisible(form().hints().handle()));
     PostThreadMessageW(otherThread, WM_QUIT, 0, 0);
     other.join();

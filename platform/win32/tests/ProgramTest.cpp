@@ -8,8 +8,12 @@
 
 #include <windows.h>
 
+#include <commctrl.h> // TOOLTIPS_CLASSW
+#include <tlhelp32.h>
+
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -68,6 +72,22 @@ public:
                 return false;
             },
             10000);
+        return found;
+    }
+
+    // Whether it has loaded the library of that file name, case aside.
+    bool hasLoaded(const wchar_t* library) const
+    {
+        HANDLE const snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, process_.dwProcessId);
+        if (snapshot == INVALID_HANDLE_VALUE)
+            throw std::runtime_error("no list of the program's libraries");
+        MODULEENTRY32W module{};
+        module.dwSize = sizeof module;
+        bool found = false;
+        for (BOOL more = Module32FirstW(snapshot, &module); more != FALSE && !found;
+             more = Module32NextW(snapshot, &module))
+            found = lstrcmpiW(module.szModule, library) == 0;
+        CloseHandle(snapshot);
         return found;
     }
 
@@ -189,6 +209,23 @@ TEST_F(Program, ClosedWhileTheZeroMessageWaitsItEndsWithZero)
     ASSERT_NE(main, nullptr);
     PostMessageW(GetDlgItem(main, 4), BM_CLICK, 0, 0); // BitBtn1, with the three zeros
     ASSERT_NE(program.window(L"#32770"), nullptr);
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.exitCode(), 0U);
+}
+
+// Most starts never show a hint: the common controls, which only the
+// hints' tooltip needs, are loaded with it, once the pointer comes to a box.
+TEST_F(Program, LoadsTheCommonControlsOnlyOnceThePointerComesToABox)
+{
+    desk::moveTo({4, 4});
+    const RunningProgram program(ProgramFiles::given().program);
+    HWND const main = program.window(L"TForm1");
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(program.hasLoaded(L"user32.dll"));
+    EXPECT_FALSE(program.hasLoaded(L"comctl32.dll"));
+    desk::moveTo(desk::centreOf(desk::screenRect(GetDlgItem(main, 2)))); // Edit2
+    EXPECT_NE(program.window(TOOLTIPS_CLASSW, false), nullptr);
+    EXPECT_TRUE(program.hasLoaded(L"comctl32.dll"));
     PostMessageW(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.exitCode(), 0U);
 }
