@@ -1,50 +1,24 @@
 #include "components/ComponentFont.h"
 
 #include "components/ScreenContext.h"
-#include "text/WideText.h"
+#include "components/SharedFonts.h"
 
 namespace platform {
 
-ComponentFont::ComponentFont(const ComponentFont& other)
-    : name_(other.name_)
-    , height_(other.height_)
-    , colour_(other.colour_)
-{
-}
-
-ComponentFont& ComponentFont::operator=(const ComponentFont& other)
-{
-    if (this != &other) {
-        release();
-        name_ = other.name_;
-        height_ = other.height_;
-        colour_ = other.colour_;
-    }
-    return *this;
-}
-
-ComponentFont::~ComponentFont()
-{
-    release();
-}
-
-void ComponentFont::release()
-{
-    if (handle_ != nullptr)
-        DeleteObject(handle_);
-    handle_ = nullptr;
-}
-
 void ComponentFont::setName(std::string name)
 {
-    release();
+    if (name == name_)
+        return;
     name_ = std::move(name);
+    handle_.reset();
 }
 
 void ComponentFont::setHeight(int pixels)
 {
-    release();
+    if (pixels == height_)
+        return;
     height_ = pixels;
+    handle_.reset();
 }
 
 COLORREF ComponentFont::colour() const
@@ -59,20 +33,9 @@ void ComponentFont::setColour(COLORREF colour)
 
 HFONT ComponentFont::handle() const
 {
-    if (handle_ == nullptr) {
-        LOGFONTW description{};
-        description.lfHeight = -height_; // negative: the character height, not the cell's
-        description.lfWeight = FW_NORMAL;
-        description.lfCharSet = DEFAULT_CHARSET;
-        description.lfOutPrecision = OUT_DEFAULT_PRECIS;
-        description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-        description.lfQuality = DEFAULT_QUALITY;
-        description.lfPitchAndFamily = DEFAULT_PITCH;
-        const std::wstring face = widened(name_);
-        face.copy(description.lfFaceName, LF_FACESIZE - 1);
-        handle_ = CreateFontIndirectW(&description);
-    }
-    return handle_;
+    if (!handle_)
+        handle_ = SharedFonts::font(name_, height_);
+    return handle_.get();
 }
 
 int ComponentFont::textHeight() const

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,16 +10,11 @@ namespace platform {
 
 // A font as a form describes it: a face, a character height in pixels
 // (the cell less its internal leading) and a colour, the system's window
-// text colour unless one is given. The system's font is made when first
-// asked for, with the default character set, so that the face's strike
-// for the user's code page is chosen.
+// text colour unless one is given. Its font object is the one shared by
+// every font of that face and height (SharedFonts), taken when first asked
+// for.
 class ComponentFont {
 public:
-    ComponentFont() = default;
-    ComponentFont(const ComponentFont& other);
-    ComponentFont& operator=(const ComponentFont& other);
-    ~ComponentFont();
-
     const std::string& name() const { return name_; }
     void setName(std::string name);
     int height() const { return height_; }
@@ -34,12 +30,10 @@ public:
     int lineHeight() const;
 
 private:
-    void release();
-
     std::string name_;
     int height_ = 0;
     std::optional<COLORREF> colour_;
-    mutable HFONT handle_ = nullptr;
+    mutable std::shared_ptr<HFONT__> handle_;
 };
 
 } // namespace platform

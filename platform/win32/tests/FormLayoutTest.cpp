@@ -167,6 +167,25 @@ INSTANTIATE_TEST_SUITE_P(AllThirteen, Labels,
         LabelDesign{12, {224, 120, 238, 133}, true, L"cm", 0, CLR_DEFAULT},
         LabelDesign{13, {320, 120, 334, 133}, true, L"cm", 0, CLR_DEFAULT}));
 
+TEST_F(FormLayout, TheComponentsShareOneFontObjectForEachFaceAndHeight)
+{
+    // The window font's 11 pixels: the boxes, the button, the labels
+    // without a font of their own, and Label2, which has one of that size.
+    const HFONT windowFont = label(6).font().handle();
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(edit(number).handle(), WM_GETFONT, 0, 0)), windowFont)
+            << "Edit" << number;
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(button().handle(), WM_GETFONT, 0, 0)), windowFont);
+    for (const int number : {2, 8, 9, 10, 11, 12, 13})
+        EXPECT_EQ(label(number).font().handle(), windowFont) << "Label" << number;
+    // 17 pixels in three colours.
+    EXPECT_EQ(label(4).font().handle(), label(3).font().handle());
+    EXPECT_EQ(label(5).font().handle(), label(3).font().handle());
+    EXPECT_NE(label(3).font().handle(), windowFont);
+    EXPECT_NE(label(1).font().handle(), windowFont);
+    EXPECT_NE(label(7).font().handle(), label(3).font().handle());
+}
+
 TEST_F(FormLayout, TheFrameIsALoweredBoxThatDoesNotFillItsInside)
 {
     // Bevel1 at 200,184, 81 x 33.
