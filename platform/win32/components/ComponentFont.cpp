@@ -1,6 +1,6 @@
 #include "components/ComponentFont.h"
 
-#include "components/ScreenContext.h"
+#include "components/MeasuringContext.h"
 #include "components/SharedFonts.h"
 
 namespace platform {
@@ -40,7 +40,7 @@ HFONT ComponentFont::handle() const
 
 int ComponentFont::textHeight() const
 {
-    const ScreenContext screen(handle());
+    const MeasuringContext screen(handle());
     SIZE extent{};
     GetTextExtentPoint32W(screen.handle(), L"0", 1, &extent);
     return extent.cy;
@@ -48,7 +48,7 @@ int ComponentFont::textHeight() const
 
 int ComponentFont::lineHeight() const
 {
-    const ScreenContext screen(handle());
+    const MeasuringContext screen(handle());
     TEXTMETRICW metrics{};
     GetTextMetricsW(screen.handle(), &metrics);
     return metrics.tmHeight;

@@ -65,11 +65,13 @@ ComponentFont& TControl::ownFont()
 void TControl::setFontName(std::string name)
 {
     ownFont().setName(std::move(name));
+    fontChanged();
 }
 
 void TControl::setFontHeight(int pixels)
 {
     ownFont().setHeight(pixels);
+    fontChanged();
 }
 
 void TControl::setFontColor(COLORREF colour)
@@ -86,8 +88,10 @@ void TControl::paint(HDC) const { }
 void TControl::scale(const FormScaling& scaling)
 {
     setBounds(scaling.bounds(bounds_));
-    if (ownFont_)
+    if (ownFont_) {
         ownFont_->setHeight(scaling.ownFontHeight(ownFont_->height()));
+        fontChanged();
+    }
 }
 
 void TControl::boundsChanged(const RECT& previous)
@@ -95,6 +99,8 @@ void TControl::boundsChanged(const RECT& previous)
     invalidate(previous);
     invalidate(bounds_);
 }
+
+void TControl::fontChanged() { }
 
 void TControl::invalidate(const RECT& bounds) const
 {

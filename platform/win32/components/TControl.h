@@ -46,7 +46,8 @@ public:
     void setFontHeight(int pixels);
     void setFontColor(COLORREF colour);
 
-    // Called once the description is read and scaled, in the form's order.
+    // Called once the description is read and scaled, in the form's
+    // order, before the form's window is made.
     virtual void loaded();
     // Called next, once the form's window exists.
     virtual void createWindow(HWND parent);
@@ -57,6 +58,8 @@ public:
 
 protected:
     virtual void boundsChanged(const RECT& previous);
+    // Its font's face or height has changed.
+    virtual void fontChanged();
     // Has the form paint the area again.
     void invalidate(const RECT& bounds) const;
 

@@ -92,11 +92,13 @@ void TForm::loadForm(const Handlers& handlers)
 {
     scaleForDensity();
     arrangeTabOrder();
-    createWindow();
-    for (const auto& component : client_->components()) {
+    // Sized before the window exists, so that no change of theirs has a
+    // window that is not shown yet paint again.
+    for (const auto& component : client_->components())
         component->loaded();
+    createWindow();
+    for (const auto& component : client_->components())
         component->createWindow(handle_);
-    }
     updateScrollBars();
     hints_.attach(handle_);
     for (TWinControl* control : tabOrder_)

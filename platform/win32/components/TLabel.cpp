@@ -2,7 +2,7 @@
 
 #include "components/AccessibleProvider.h"
 #include "components/FormClient.h"
-#include "components/ScreenContext.h"
+#include "components/MeasuringContext.h"
 #include "text/WideText.h"
 
 namespace platform {
@@ -24,13 +24,28 @@ void TLabel::setCaption(std::string_view utf8)
 
 void TLabel::fitToText()
 {
+    if (!loaded_ || fitting_)
+        return;
     // An empty label keeps the height of a line.
     const std::wstring text = caption_.empty() ? std::wstring(L" ") : widened(caption_);
-    const ScreenContext screen(font().handle());
+    const MeasuringContext screen(font().handle());
     RECT extent{};
     DrawTextW(
         screen.handle(), text.c_str(), static_cast<int>(text.size()), &extent, textFormat | DT_CALCRECT);
+    fitting_ = true;
     setBounds({left(), top(), left() + extent.right, top() + extent.bottom});
+    fitting_ = false;
+}
+
+void TLabel::boundsChanged(const RECT& previous)
+{
+    TControl::boundsChanged(previous);
+    fitToText();
+}
+
+void TLabel::fontChanged()
+{
+    fitToText();
 }
 
 void TLabel::paint(HDC context) const
@@ -47,6 +62,7 @@ void TLabel::paint(HDC context) const
 
 void TLabel::loaded()
 {
+    loaded_ = true;
     fitToText();
 }
 

@@ -186,6 +186,20 @@ TEST_F(FormLayout, TheComponentsShareOneFontObjectForEachFaceAndHeight)
     EXPECT_NE(label(7).font().handle(), label(3).font().handle());
 }
 
+TEST_F(FormLayout, ALabelKeepsToItsTextWhenItsBoundsOrFontChange)
+{
+    platform::TLabel& length = label(9);
+    const RECT fitted = length.bounds();
+    length.setWidth(200);
+    length.setHeight(40);
+    EXPECT_TRUE(EqualRect(&length.bounds(), &fitted));
+    length.setFontHeight(15);
+    EXPECT_EQ(length.left(), fitted.left);
+    EXPECT_EQ(length.top(), fitted.top);
+    EXPECT_GT(length.width(), fitted.right - fitted.left);
+    EXPECT_GT(length.height(), fitted.bottom - fitted.top);
+}
+
 TEST_F(FormLayout, TheFrameIsALoweredBoxThatDoesNotFillItsInside)
 {
     // Bevel1 at 200,184, 81 x 33.

@@ -77,6 +77,14 @@ TEST_F(SampleDescription, GivesEachComponentItsProperties)
     EXPECT_EQ(Button1->accessKey(), L'G');
 }
 
+// Measured once its form is loaded (the window tests see it sized to its
+// text), not for each property read.
+TEST_F(SampleDescription, LeavesALabelAtTheSizeDescribedUntilItsFormIsLoaded)
+{
+    EXPECT_EQ(Caption1->width(), 100);
+    EXPECT_EQ(Caption1->height(), 13);
+}
+
 TEST_F(SampleDescription, TakesTheTabOrderFromTheFormsTabStops)
 {
     EXPECT_EQ(Button1->tabOrder(), 0);
