@@ -12,7 +12,7 @@ constexpr DWORD longestPath = 255;
 
 } // namespace
 
-std::string ApplicationTitle::fromModulePath(std::string path)
+std::string ApplicationTitle::fromModulePath(const std::string& path)
 {
     // Walked a character at a time, as a double-byte code page needs.
     const char* name = path.c_str();
@@ -35,7 +35,7 @@ std::string ApplicationTitle::ofThisProgram()
     std::string path(longestPath + 1, '\0');
     // Cut where the system had to cut it.
     path.resize(std::min(GetModuleFileNameA(nullptr, path.data(), longestPath + 1), longestPath));
-    return fromModulePath(std::move(path));
+    return fromModulePath(path);
 }
 
 } // namespace platform

@@ -14,7 +14,7 @@ namespace platform {
 class ApplicationTitle {
 public:
     // The title for a program path as GetModuleFileNameA gives it; in the ANSI code page.
-    static std::string fromModulePath(std::string path);
+    static std::string fromModulePath(const std::string& path);
     // This program's.
     static std::string ofThisProgram();
 };
