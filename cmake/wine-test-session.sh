@@ -9,7 +9,16 @@
 # program, so that tests run one after another, and a ctest run soon after
 # another, do not meet a session as it ends (one that ends by default, three
 # seconds after its last program, was often caught doing so under load).
-if wineserver -p10 2>/dev/null; then
-  wine cmd /c exit </dev/null >/dev/null 2>&1
+# Tests that start together take turns at this: one of them starts the
+# session, and the others wait until it is ready. Without the turns, a test
+# that found the server just started went on and was often the session's
+# first program itself, and waited the ten seconds of the session's end.
+# The lock is on the prefix's folder; the server and the services must not
+# inherit it, or they would hold it for the whole session.
+exec 9<"$WINEPREFIX"
+flock 9
+if wineserver -p10 2>/dev/null 9<&-; then
+  wine cmd /c exit </dev/null >/dev/null 2>&1 9<&-
 fi
+exec 9<&-
 exec wine "$@"
