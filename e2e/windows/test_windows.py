@@ -205,10 +205,16 @@ class OpenedWindow(unittest.TestCase):
         application = self.program.application
         self.assertIsNotNone(application, "the main window has no owner")
         self.assertEqual(application["text"], "Tirelon")
-        taskbar = driver.windows(TASKBAR_CLASS)[0]
-        entries = {button["id"] for button in driver.children(taskbar["handle"]) if button["visible"]}
-        self.assertIn(application["handle"], entries)
+        # The desktop's taskbar adds an entry some time after the window it is for shows.
+        entries = wait_for("the program's taskbar entry", lambda: (
+            lambda ids: ids if application["handle"] in ids else None)(taskbar_entries()))
         self.assertNotIn(self.program.form["handle"], entries)
+
+
+def taskbar_entries():
+    """The windows the desktop's taskbar shows an entry for."""
+    taskbar = driver.windows(TASKBAR_CLASS)[0]
+    return {button["id"] for button in driver.children(taskbar["handle"]) if button["visible"]}
 
 
 def box_size(box):
@@ -404,8 +410,9 @@ class Closing(unittest.TestCase):
     def test_close_in_the_taskbar_entrys_menu(self):
         def close_from_taskbar(program):
             taskbar = driver.windows(TASKBAR_CLASS)[0]
-            entry = next(b for b in driver.children(taskbar["handle"])
-                         if b["visible"] and b["id"] == program.application["handle"])
+            entry = wait_for("the program's taskbar entry", lambda: next(
+                (b for b in driver.children(taskbar["handle"])
+                 if b["visible"] and b["id"] == program.application["handle"]), None))
             click(*centre(entry["rect"]), button="3")
             wait_for("the entry's menu", lambda: driver.windows("#32768"))
             # Up from no item chooses the last, Wine's own About item; Close
@@ -420,11 +427,14 @@ class Resizing(unittest.TestCase):
         with WindowsProgram(prefix, driver, suite.program) as program:
             wait_for("the focus in the first box", lambda: program.focus()["focus"])
             left, top, right, bottom = program.form["rect"]
-            # Dragged by its bottom-right corner to 80 pixels narrower and lower.
+            # Dragged by its bottom-right corner to 80 pixels narrower and
+            # lower. The drag's first steps already make it smaller than its
+            # content: under load the window may show the bars while the
+            # last steps still wait in its queue, so it is read at the end.
             drag((right - 2, bottom - 2), (right - 82, bottom - 82))
-            window = wait_for("the scroll bars", lambda: (
-                lambda w: w if w["style"] & WS_HSCROLL and w["style"] & WS_VSCROLL else None)(program.refreshed()))
-            self.assertEqual(window["rect"], [left, top, right - 80, bottom - 80])
+            window = wait_for("the window at the drag's end", lambda: (
+                lambda w: w if w["rect"] == [left, top, right - 80, bottom - 80] else None)(program.refreshed()))
+            self.assertTrue(window["style"] & WS_HSCROLL and window["style"] & WS_VSCROLL, "no scroll bars")
             first = program.boxes()[0]["rect"]
             # The horizontal bar's right arrow, below the client area's right end.
             client = window["client"]
@@ -435,7 +445,9 @@ class Resizing(unittest.TestCase):
             # Only just larger than the content: no bars.
             window = program.refreshed()
             drag((window["rect"][2] - 2, window["rect"][3] - 2), (right + 18, bottom + 18))
-            wait_for("no scroll bars", lambda: not program.refreshed()["style"] & (WS_HSCROLL | WS_VSCROLL))
+            window = wait_for("the window at the second drag's end", lambda: (
+                lambda w: w if w["rect"] == [left, top, right + 20, bottom + 20] else None)(program.refreshed()))
+            self.assertFalse(window["style"] & (WS_HSCROLL | WS_VSCROLL), "scroll bars")
             key("alt+F4")
             self.assertEqual(program.wait(), 0)
 
