@@ -34,6 +34,29 @@ INPUT mouseInput(POINT screen, DWORD flags)
     return input;
 }
 
+// Wine's virtual desktop sends each move of the pointer through the X
+// server too and hears it back from there as the pointer's own motion, a
+// while later. Under load such an echo of one move can come after the next
+// and put the pointer back where it was (seen: a move onto a box, undone by
+// the echo of the move before, reached no box). So a move is made again
+// until the pointer stays where it was sent.
+constexpr DWORD pointerRest = 100;
+constexpr int moveAttempts = 10;
+
+bool pointerStaysAt(POINT screen)
+{
+    const DWORD start = GetTickCount();
+    do {
+        POINT at{};
+        GetCursorPos(&at);
+        if (at.x != screen.x || at.y != screen.y)
+            return false;
+        platform::TApplication::instance()->processMessages();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    } while (GetTickCount() - start < pointerRest);
+    return true;
+}
+
 } // namespace
 
 void pumpFor(DWORD milliseconds)
@@ -97,26 +120,33 @@ void type(wchar_t character)
 
 void moveTo(POINT screen)
 {
-    send({mouseInput(screen, 0)});
+    for (int attempt = 0; attempt < moveAttempts; ++attempt) {
+        send({mouseInput(screen, 0)});
+        if (pointerStaysAt(screen))
+            return;
+    }
 }
 
+// The buttons are pressed where the pointer has come to rest.
 void click(POINT screen)
 {
-    send({mouseInput(screen, 0), mouseInput(screen, MOUSEEVENTF_LEFTDOWN),
-        mouseInput(screen, MOUSEEVENTF_LEFTUP)});
+    moveTo(screen);
+    send({mouseInput(screen, MOUSEEVENTF_LEFTDOWN), mouseInput(screen, MOUSEEVENTF_LEFTUP)});
 }
 
 void pressAndReleaseElsewhere(POINT down, POINT up)
 {
-    send({mouseInput(down, 0), mouseInput(down, MOUSEEVENTF_LEFTDOWN), mouseInput(up, 0),
-        mouseInput(up, MOUSEEVENTF_LEFTUP)});
+    moveTo(down);
+    send({mouseInput(down, MOUSEEVENTF_LEFTDOWN)});
+    moveTo(up);
+    send({mouseInput(up, MOUSEEVENTF_LEFTUP)});
 }
 
 void doubleClick(POINT screen)
 {
-    send({mouseInput(screen, 0), mouseInput(screen, MOUSEEVENTF_LEFTDOWN),
-        mouseInput(screen, MOUSEEVENTF_LEFTUP), mouseInput(screen, MOUSEEVENTF_LEFTDOWN),
-        mouseInput(screen, MOUSEEVENTF_LEFTUP)});
+    moveTo(screen);
+    send({mouseInput(screen, MOUSEEVENTF_LEFTDOWN), mouseInput(screen, MOUSEEVENTF_LEFTUP),
+        mouseInput(screen, MOUSEEVENTF_LEFTDOWN), mouseInput(screen, MOUSEEVENTF_LEFTUP)});
 }
 
 RECT screenRect(HWND window)

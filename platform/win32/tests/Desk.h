@@ -23,6 +23,7 @@ void settle();
 void press(WORD key, const std::vector<WORD>& modifiers = {});
 // A character typed as the keyboard types it.
 void type(wchar_t character);
+// The pointer moved there; it returns once the pointer rests there.
 void moveTo(POINT screen);
 void click(POINT screen);
 void doubleClick(POINT screen);
