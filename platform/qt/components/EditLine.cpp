@@ -55,28 +55,24 @@ qreal EditLine::advance(const EditText& text, int from, int to) const
     return metrics_.horizontalAdvance(withControlPictures(text.text().mid(from, to - from)));
 }
 
+qreal EditLine::preeditWidth() const
+{
+    return preedit_.isEmpty() ? 0 : metrics_.horizontalAdvance(preedit_);
+}
+
 void EditLine::follow(const EditText& text)
 {
     layout_.reset();
     const int caret = text.caret();
-    const qreal room = width_ - caretWidth;
-    const qreal preeditWidth = preedit_.isEmpty() ? 0 : metrics_.horizontalAdvance(preedit_);
     first_ = qMin(first_, text.size());
     if (caret < first_) {
         first_ = caret;
-    } else if (caret - first_ > reach() - reachBeyondWidth
-        || advance(text, first_, caret) + preeditWidth > room) {
+    } else if (caret - first_ > width_
+        || advance(text, first_, caret) + preeditWidth() > width_ - caretWidth) {
         // The caret went past the right edge: as many characters before it
         // as fill the width stay in view.
         first_ = caret;
-        qreal used = preeditWidth;
-        for (int steps = 0; first_ > 0 && steps < width_; ++steps) {
-            const int previous = text.previousCharacter(first_);
-            used += advance(text, previous, first_);
-            if (used > room)
-                break;
-            first_ = previous;
-        }
+        takeInFromLeft(text, preeditWidth());
     }
     bringBackHiddenText(text);
 }
@@ -87,9 +83,12 @@ void EditLine::bringBackHiddenText(const EditText& text)
     // back rather than leaving the right of the box empty.
     if (first_ == 0 || text.size() - first_ > width_)
         return;
+    takeInFromLeft(text, advance(text, first_, text.size()) + preeditWidth());
+}
+
+void EditLine::takeInFromLeft(const EditText& text, qreal used)
+{
     const qreal room = width_ - caretWidth;
-    qreal used = advance(text, first_, text.size())
-        + (preedit_.isEmpty() ? 0 : metrics_.horizontalAdvance(preedit_));
     for (int steps = 0; first_ > 0 && steps < width_; ++steps) {
         const int previous = text.previousCharacter(first_);
         used += advance(text, previous, first_);

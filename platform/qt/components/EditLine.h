@@ -52,7 +52,11 @@ private:
     int reach() const;
     qreal advance(const EditText& text, int from, int to) const;
     int fromLayout(const EditText& text, int place) const;
+    qreal preeditWidth() const;
     void bringBackHiddenText(const EditText& text);
+    // Moves the first character in view left while the characters taken in
+    // and the `used` width still fit.
+    void takeInFromLeft(const EditText& text, qreal used);
 
     QFont font_;
     QFontMetricsF metrics_;
