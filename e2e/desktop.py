@@ -106,7 +106,24 @@ def text_of(accessible):
     return text.getText(0, text.characterCount)
 
 
-class Program:
+class StartedProcess:
+    """A program a test started (its Popen is `process`); as a context, a
+    program the test left running ends with it."""
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *failure):
+        self.end()
+
+    def end(self):
+        """Ends the program if it still runs."""
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+class Program(StartedProcess):
     """The running program and its main window, as the accessibility bus
     shows them on whatever display it runs, typed into from the keyboard.
 
@@ -135,19 +152,6 @@ class Program:
     @property
     def button(self):
         return self.buttons[0]
-
-    # As a context: a program the test left running ends with it.
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *failure):
-        self.end()
-
-    def end(self):
-        """Ends the program if it still runs."""
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
 
     def top_level(self, name):
         return top_level_of(self.app, name)

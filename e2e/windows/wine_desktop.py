@@ -10,7 +10,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
-from desktop import wait_for, xdotool  # noqa: E402
+from desktop import StartedProcess, wait_for, xdotool  # noqa: E402
 
 MAIN_WINDOW_CLASS = "TForm1"
 MESSAGE_BOX_CLASS = "#32770"
@@ -113,7 +113,7 @@ class Driver:
         return self.ask("events")
 
 
-class WindowsProgram:
+class WindowsProgram(StartedProcess):
     """The program started in the prefix, once its main window shows, with
     its application window (the taskbar entry's) beside it."""
 
@@ -125,17 +125,6 @@ class WindowsProgram:
             (w for w in driver.windows(MAIN_WINDOW_CLASS) if w["process"] not in before), None))
         self.pid = self.form["process"]
         self.application = driver.window(self.form["owner"]) if self.form["owner"] else None
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *failure):
-        self.end()
-
-    def end(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
 
     def wait(self, timeout=30):
         return self.process.wait(timeout)
