@@ -7,7 +7,7 @@
 #include "components/TBitBtn.h"
 #include "components/TEdit.h"
 #include "components/TLabel.h"
-#include "messages/EAbort.h"
+#include "errors/EAbort.h"
 #include "messages/ErrorDisplay.h"
 #include "messages/MessageBoxes.h"
 

@@ -1,8 +1,7 @@
 #include "messages/ErrorDisplay.h"
 
-#include "calc/EConvertError.h"
 #include "desktop/Desktop.h"
-#include "messages/EAbort.h"
+#include "errors/ErrorText.h"
 #include "messages/MessageBoxes.h"
 
 #include <QApplication>
@@ -12,26 +11,6 @@
 #include <optional>
 
 namespace platform {
-
-namespace {
-
-// What the display shows for an error; nothing for a silent abort.
-std::optional<QString> messageOf(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const EAbort&) {
-        return std::nullopt;
-    } catch (const calc::EConvertError& conversion) {
-        return QString::fromStdString(conversion.message());
-    } catch (const std::exception& other) {
-        return QString::fromUtf8(other.what());
-    } catch (...) {
-        return QStringLiteral("Unknown exception");
-    }
-}
-
-} // namespace
 
 ErrorDisplay* ErrorDisplay::current_ = nullptr;
 
@@ -58,22 +37,15 @@ void ErrorDisplay::guard(const std::function<void()>& handler)
     }
 }
 
-QString ErrorDisplay::errorText(const QString& message)
-{
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
-}
-
 void ErrorDisplay::show(const std::exception_ptr& error) const
 {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    const std::optional<QString> message = messageOf(error);
+    const std::optional<std::string> message = ErrorText::of(error);
     if (!message)
         return;
     const QPointer<QWidget> previous = QApplication::activeWindow();
-    auto box = MessageBoxes::fitted(QMessageBox::Critical, errorText(*message), caption_);
+    auto box = MessageBoxes::fitted(QMessageBox::Critical, QString::fromStdString(*message), caption_);
     const std::unique_ptr<QObject> modality = Desktop::instance().keepModal(*box);
     MessageBoxes::showUntilDismissed(*box, previous);
     MessageBoxes::reactivate(previous);

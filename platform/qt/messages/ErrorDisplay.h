@@ -22,10 +22,6 @@ public:
     // display and never unwinds through Qt.
     static void guard(const std::function<void()>& handler);
 
-    // What the display shows for a message: a full stop is added where the
-    // message's last character has a higher code than ".".
-    static QString errorText(const QString& message);
-
 private:
     void show(const std::exception_ptr& error) const;
 

@@ -1,33 +1,10 @@
 #include "messages/ErrorDisplay.h"
 
-#include "calc/EConvertError.h"
+#include "errors/ErrorText.h"
 #include "messages/DisabledTaskWindows.h"
-#include "messages/EAbort.h"
 #include "text/WideText.h"
 
-#include <optional>
-
 namespace platform {
-
-namespace {
-
-// What the display shows for an error; nothing for a silent abort.
-std::optional<std::string> messageOf(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const EAbort&) {
-        return std::nullopt;
-    } catch (const calc::EConvertError& conversion) {
-        return conversion.message();
-    } catch (const std::exception& other) {
-        return std::string(other.what());
-    } catch (...) {
-        return std::string("Unknown exception");
-    }
-}
-
-} // namespace
 
 ErrorDisplay* ErrorDisplay::current_ = nullptr;
 
@@ -51,25 +28,17 @@ void ErrorDisplay::showCurrentError()
     current_->show(std::current_exception());
 }
 
-std::string ErrorDisplay::errorText(std::string message)
-{
-    // Compared as bytes: the last byte of a character beyond ASCII is above "." in UTF-8 too.
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-        message += '.';
-    return message;
-}
-
 void ErrorDisplay::show(const std::exception_ptr& error) const
 {
     ReleaseCapture();
-    const std::optional<std::string> message = messageOf(error);
+    const std::optional<std::string> message = ErrorText::of(error);
     if (!message)
         return;
     HWND const previouslyActive = GetActiveWindow();
     {
         // The box disables its owner itself.
         const DisabledTaskWindows others(owner_);
-        MessageBoxW(owner_, widened(errorText(*message)).c_str(), caption_.c_str(), MB_ICONERROR | MB_OK);
+        MessageBoxW(owner_, widened(*message).c_str(), caption_.c_str(), MB_ICONERROR | MB_OK);
     }
     if (previouslyActive != nullptr && IsWindow(previouslyActive))
         SetActiveWindow(previouslyActive);

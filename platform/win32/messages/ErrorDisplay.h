@@ -32,10 +32,6 @@ public:
     // Shows the error being handled; call only from a catch block.
     static void showCurrentError();
 
-    // What the display shows for a message: a full stop is added where the
-    // message's last character has a higher code than ".".
-    static std::string errorText(std::string message);
-
 private:
     void show(const std::exception_ptr& error) const;
 

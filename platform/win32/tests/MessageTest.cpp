@@ -3,7 +3,7 @@
 #include "ShownForm.h"
 
 #include "application/TApplication.h"
-#include "messages/EAbort.h"
+#include "errors/EAbort.h"
 #include "messages/EResNotFound.h"
 #include "messages/ErrorDisplay.h"
 
