@@ -16,18 +16,21 @@
 
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TIRELON_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TIRELON_ADDRESS_SANITIZER
+#endif
+#endif
+#ifdef TIRELON_ADDRESS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace {
 
-// What calculations may add to the resident memory once it has settled:
-// AddressSanitizer's quarantine and its allocator's caches fill as the run
-// goes on, by a megabyte and more.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr long allowedGrowthKilobytes = 2048;
-#elif defined(__has_feature)
-constexpr long allowedGrowthKilobytes = __has_feature(address_sanitizer) ? 2048 : 512;
-#else
+// What calculations may add to the memory held once it has settled.
 constexpr long allowedGrowthKilobytes = 512;
-#endif
 
 long residentKilobytes()
 {
@@ -36,6 +39,20 @@ long residentKilobytes()
         qFatal("cannot read /proc/self/statm");
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The memory the program holds. Under AddressSanitizer the resident memory
+// also holds the sanitizer's own records (the shadow of the heap, the stack
+// of every allocation made from a new place), which grow by themselves by
+// two megabytes and more over the calculations; there the blocks the
+// program has allocated and not freed are counted instead.
+long heldKilobytes()
+{
+#ifdef TIRELON_ADDRESS_SANITIZER
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    return residentKilobytes();
+#endif
 }
 
 } // namespace
@@ -91,13 +108,13 @@ void LongUseTest::memoryStaysFlat()
         }
     };
     round(); // caches, fonts and pools settle
-    const long settled = residentKilobytes();
+    const long settled = heldKilobytes();
     for (int i = 0; i < 3; ++i)
         round();
-    const long after = residentKilobytes();
+    const long after = heldKilobytes();
     QCOMPARE(volumes, 4000);
     QCOMPARE(fixture.result(), QStringLiteral(" BŁĄD!"));
-    qInfo("resident: %ld kB settled, %ld kB after 3000 more calculations and 600 boxes", settled, after);
+    qInfo("held: %ld kB settled, %ld kB after 3000 more calculations and 600 boxes", settled, after);
     QVERIFY2(after - settled < allowedGrowthKilobytes,
         qPrintable(QStringLiteral("grew by %1 kB").arg(after - settled)));
 }
