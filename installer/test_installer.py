@@ -1,27 +1,129 @@
-"""The installer under Wine: a silent install, the installed program
-started from its place, and a silent uninstall.
+"""The installer under Wine, in a Polish prefix: walked page by page as a
+person would (the default button pressed with Return on each page, every
+text on it read), the program started from the last page; the uninstaller
+walked the same way; silent installs and uninstalls; a repeated install.
 
 Run inside scripts/x-session; usage:
-    test_installer.py SETUP OUTPUT_DIR DRIVER PREFIX_TEMPLATE LOCALES
+    test_installer.py SETUP OUTPUT_DIR DRIVER PREFIX_TEMPLATE LOCALES NSIS_LANGUAGES
+NSIS_LANGUAGES is NSIS's folder of language files, whose English texts no
+page may show.
 """
 import os
+import re
 import subprocess
 import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "windows"))
-from wine_desktop import Driver, WinePrefix, WindowsProgram, key  # noqa: E402
+from wine_desktop import MAIN_WINDOW_CLASS, MESSAGE_BOX_CLASS, Driver, WinePrefix, key  # noqa: E402
 from desktop import OUTPUT_FOLDER, run_suite, suite, wait_for  # noqa: E402
 
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tirelon"
 INSTALLED = r"C:\Program Files\Tirelon"
+# The wizard's buttons, as NSIS numbers them.
+NEXT, CANCEL, BACK = 1, 2, 3
+DM_GETDEFID = 0x0400
+BM_GETCHECK = 0x00F0
+BST_CHECKED = 1
+BS_TYPEMASK = 0x0F
+BS_AUTOCHECKBOX = 0x03
+# What a page shows a person; the folder box holds a path, whose folder
+# names are the system's, and the hidden log is not read.
+READ_CLASSES = ("static", "button")
+
+
+def version():
+    return os.path.basename(suite.program)[len("Tirelon-"):-len("-setup.exe")]
+
+
+def nsis_texts(path):
+    """The strings of one of NSIS's language files (.nlf or .nsh)."""
+    with open(path, encoding="utf-8-sig") as f:
+        lines = f.read().splitlines()
+    if path.endswith(".nsh"):
+        return [m.group(1) for m in (re.search(r'LangFileString\}?\s+\w+\s+"(.*)"', line) for line in lines) if m]
+    # In an .nlf file each string follows the comment that names it.
+    return [line for previous, line in zip(lines, lines[1:])
+            if previous.startswith("# ^") and not line.startswith("#")]
+
+
+def words(text):
+    """The words of a text, in lower case, without NSIS's variables."""
+    text = re.sub(r"\$\([^)]*\)|\$\{[^}]*\}|\$\\.|\$\w+", " ", text)
+    return {word.lower() for word in re.findall(r"[^\W\d_]{3,}", text)}
+
+
+# Words of NSIS's English texts that are Polish as well.
+POLISH_TOO = {"program"}
+
+
+def english_words():
+    """Words of NSIS's English texts that its Polish ones never use."""
+    folder = suite.nsis_languages
+    english = set().union(*(words(t) for name in ("English.nlf", "English.nsh")
+                            for t in nsis_texts(os.path.join(folder, name))))
+    polish = set().union(*(words(t) for name in ("Polish.nlf", "Polish.nsh")
+                           for t in nsis_texts(os.path.join(folder, name)) if "Nullsoft" not in t))
+    return english - polish - POLISH_TOO
+
+
+class Wizard:
+    """The installer's or the uninstaller's window, as a person sees it."""
+
+    def __init__(self, driver, caption):
+        self.driver = driver
+        self.caption = caption
+        # NSIS adds each page's caption, for most pages a space.
+        self.window = wait_for("the window " + caption, lambda: next(
+            (w for w in driver.windows(MESSAGE_BOX_CLASS) if w["text"].rstrip() == caption), None), timeout=60)
+
+    def controls(self):
+        return [c for c in self.driver.children(self.window["handle"]) if c["visible"]]
+
+    def texts(self):
+        return [c["text"] for c in self.controls() if c["class"].lower() in READ_CLASSES and c["text"]]
+
+    def control(self, text):
+        return next(c for c in self.controls() if c["text"] == text)
+
+    def buttons(self):
+        """The wizard's own buttons that can be pressed, by their texts."""
+        return sorted(c["text"] for c in self.controls()
+                      if c["parent"] == self.window["handle"] and c["id"] in (NEXT, CANCEL, BACK)
+                      and c["enabled"])
+
+    def default_button(self):
+        default = self.driver.ask("send", self.window["handle"], DM_GETDEFID, 0, 0) & 0xFFFF
+        return next(c["text"] for c in self.controls()
+                    if c["parent"] == self.window["handle"] and c["id"] == default)
+
+    def page(self, heading):
+        """Waits for the page with that heading and gives its texts."""
+        wait_for("the page " + heading, lambda: heading in self.texts())
+        return self.texts()
+
+    def press_default(self):
+        # Return reaches the window that has the keyboard: the wizard, once
+        # it is the active window.
+        wait_for("the wizard to be active", lambda: self.driver.window(self.window["handle"])["focus"]["active"]
+                 == self.window["handle"])
+        key("Return")
+
+    def closed(self):
+        return not any(w["handle"] == self.window["handle"] for w in self.driver.windows(visible=None))
 
 
 class Installer(unittest.TestCase):
     def setUp(self):
         self.prefix = WinePrefix(suite.prefix_template, suite.output, suite.locales)
         self.addCleanup(self.prefix.end)
+        # Where Wine's menu builder would write the Linux desktop's entries.
+        self.desktop_home = os.path.join(suite.output, "home")
+        subprocess.run(["rm", "-rf", self.desktop_home], check=True)
+        self.prefix.environment.update(XDG_DATA_HOME=os.path.join(self.desktop_home, "data"),
+                                       XDG_CONFIG_HOME=os.path.join(self.desktop_home, "config"))
         drive = os.path.join(self.prefix.path, "drive_c")
+        self.drive = drive
         self.folder = os.path.join(drive, "Program Files", "Tirelon")
         self.shortcut = os.path.join(drive, "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs",
                                      "Tirelon.lnk")
@@ -29,6 +131,11 @@ class Installer(unittest.TestCase):
     def wine(self, *command):
         return subprocess.run(["wine", *command], env=self.prefix.environment, stdin=subprocess.DEVNULL,
                               capture_output=True, text=True, errors="replace")
+
+    def driver(self):
+        driver = Driver(self.prefix, suite.driver)
+        self.addCleanup(driver.end)
+        return driver
 
     def uninstall_entry(self):
         """The Add/Remove Programs entry's values, or None where there is none."""
@@ -42,42 +149,154 @@ class Installer(unittest.TestCase):
                 values[parts[0]] = parts[2]
         return values
 
-    def test_a_silent_install_runs_and_a_silent_uninstall_removes_it(self):
-        self.assertEqual(self.wine(suite.program, "/S").returncode, 0)
-        self.assertEqual(sorted(os.listdir(self.folder)), ["Tirelon.exe", "Uninstall.exe"])
+    def assertPolish(self, texts):
+        english = english_words()
+        self.assertTrue(texts)
+        for text in texts:
+            self.assertFalse(words(text) & english, "English on the page: %r" % text)
+
+    def assertInstalledIn(self, folder, windows_folder):
+        self.assertEqual(sorted(os.listdir(folder)), ["Tirelon.exe", "Uninstall.exe"])
         self.assertTrue(os.path.isfile(self.shortcut), "no Start-menu shortcut")
         entry = self.uninstall_entry()
-        self.assertEqual({name: entry.get(name) for name in ("DisplayName", "Publisher", "URLInfoAbout")},
-                         {"DisplayName": "Tirelon", "Publisher": "Dulcimo",
-                          "URLInfoAbout": "https://www.dulcimo.example"})
-        version = os.path.basename(suite.program)[len("Tirelon-"):-len("-setup.exe")]
-        self.assertEqual(entry.get("DisplayVersion"), version)
-        self.assertEqual(entry.get("UninstallString"), '"%s\\Uninstall.exe"' % INSTALLED)
+        self.assertEqual({name: entry.get(name) for name in (
+            "DisplayName", "DisplayVersion", "Publisher", "URLInfoAbout", "DisplayIcon", "InstallLocation",
+            "UninstallString", "QuietUninstallString")}, {
+            "DisplayName": "Tirelon", "DisplayVersion": version(), "Publisher": "Dulcimo",
+            "URLInfoAbout": "https://www.dulcimo.example",
+            "DisplayIcon": windows_folder + r"\Tirelon.exe,0", "InstallLocation": windows_folder,
+            "UninstallString": '"%s\\Uninstall.exe"' % windows_folder,
+            "QuietUninstallString": '"%s\\Uninstall.exe" /S' % windows_folder})
+        # Windows lists the size in kilobytes, of what was installed.
+        size = sum(os.path.getsize(os.path.join(folder, name)) for name in os.listdir(folder))
+        self.assertEqual(int(entry.get("EstimatedSize"), 16), size // 1024)
 
-        # The installed copy shows its window and closes with status 0.
-        driver = Driver(self.prefix, suite.driver)
-        self.addCleanup(driver.end)
-        with WindowsProgram(self.prefix, driver, os.path.join(self.folder, "Tirelon.exe")) as program:
-            self.assertEqual(program.application["text"], "Tirelon")
-            wait_for("the focus in the first box", lambda: program.focus()["focus"])
-            key("alt+F4")
-            self.assertEqual(program.wait(), 0)
+    def assertGone(self):
+        self.assertFalse(os.path.exists(self.shortcut), "the shortcut is left")
+        self.assertIsNone(self.uninstall_entry())
+
+    def assertDesktopMenuUntouched(self):
+        left = [os.path.join(top, name) for top, _, names in os.walk(self.desktop_home) for name in names]
+        self.assertEqual(left, [], "Wine wrote into the Linux desktop's menu")
+
+    def test_walked_through_it_installs_and_starts_the_program_from_its_last_page(self):
+        driver = self.driver()
+        setup = self.prefix.start(suite.program)
+        wizard = Wizard(driver, "Instalator Tirelon " + version())
+
+        welcome = wizard.page("Witamy w instalatorze programu Tirelon " + version())
+        self.assertIn("Tirelon oblicza, ile litrów wody mieści prostokątne akwarium", "\n".join(welcome))
+        self.assertPolish(welcome)
+        self.assertEqual(wizard.buttons(), ["&Dalej >", "Anuluj"])
+        self.assertEqual(wizard.default_button(), "&Dalej >")
+        wizard.press_default()
+
+        folder = wizard.page("Folder docelowy")
+        self.assertPolish(folder)
+        self.assertIn("&Przeglądaj...", folder)
+        self.assertTrue(any(t.startswith("Wymagane miejsce: ") for t in folder), folder)
+        box = next(c for c in wizard.controls() if c["class"].lower() == "edit")
+        self.assertEqual(box["text"], INSTALLED)
+        self.assertEqual(wizard.buttons(), ["&Zainstaluj", "< &Wstecz", "Anuluj"])
+        self.assertEqual(wizard.default_button(), "&Zainstaluj")
+        wizard.press_default()
+
+        # The progress page stays, once done, until it is left.
+        progress = wizard.page("Zakończono")
+        self.assertPolish(progress)
+        self.assertIn("Pokaż &szczegóły", progress)
+        self.assertTrue(any(c["class"] == "msctls_progress32" for c in wizard.controls()))
+        wait_for("the way on", lambda: "&Dalej >" in wizard.buttons())
+        self.assertEqual(wizard.default_button(), "&Dalej >")
+        wizard.press_default()
+
+        finish = wizard.page("Kończenie pracy kreatora instalacji Tirelon " + version())
+        self.assertPolish(finish)
+        run = wizard.control("Uruchom program Tirelon")
+        self.assertEqual(run["style"] & BS_TYPEMASK, BS_AUTOCHECKBOX)
+        self.assertEqual(driver.ask("send", run["handle"], BM_GETCHECK, 0, 0), BST_CHECKED)
+        self.assertEqual(wizard.buttons(), ["&Zakończ"])
+        self.assertEqual(wizard.default_button(), "&Zakończ")
+        before = {w["process"] for w in driver.windows(visible=None)}
+        wizard.press_default()
+        self.assertEqual(setup.wait(60), 0)
+
+        # The installed program, started by the installer, shows its window
+        # and closes.
+        form = wait_for("the program's window", lambda: next(
+            (w for w in driver.windows(MAIN_WINDOW_CLASS) if w["process"] not in before), None))
+        self.assertEqual(driver.window(form["owner"])["text"], "Tirelon")
+        wait_for("the focus in the program", lambda: driver.window(form["handle"])["focus"]["active"]
+                 == form["handle"])
+        key("alt+F4")
+        wait_for("the program to close", lambda: not driver.windows(MAIN_WINDOW_CLASS, visible=None))
+
+        self.assertInstalledIn(self.folder, INSTALLED)
+        self.assertDesktopMenuUntouched()
+
+    def test_the_uninstaller_walked_through_removes_everything_it_installed(self):
+        self.assertEqual(self.wine(suite.program, "/S").returncode, 0)
+        driver = self.driver()
+        # Left to itself, the uninstaller runs from a copy elsewhere, and so
+        # can remove itself and the folder.
+        self.assertEqual(self.prefix.start(os.path.join(self.folder, "Uninstall.exe")).wait(60), 0)
+        wizard = Wizard(driver, "Deinstalator Tirelon " + version())
+
+        confirm = wizard.page("Odinstaluj Tirelon " + version())
+        self.assertPolish(confirm)
+        self.assertIn("Deinstalacja z: ", confirm)
+        self.assertEqual(wizard.buttons(), ["&Odinstaluj", "Anuluj"])
+        self.assertEqual(wizard.default_button(), "&Odinstaluj")
+        wizard.press_default()
+
+        progress = wizard.page("Zakończono")
+        self.assertPolish(progress)
+        wait_for("the way on", lambda: "&Dalej >" in wizard.buttons())
+        self.assertEqual(wizard.default_button(), "&Dalej >")
+        wizard.press_default()
+
+        finish = wizard.page("Kończenie pracy kreatora deinstalacji Tirelon " + version())
+        self.assertPolish(finish)
+        self.assertEqual(wizard.buttons(), ["&Zakończ"])
+        self.assertEqual(wizard.default_button(), "&Zakończ")
+        wizard.press_default()
+        wait_for("the uninstaller to close", wizard.closed)
+
+        self.assertFalse(os.path.exists(self.folder), "the folder is left")
+        self.assertGone()
+
+    def test_silent_install_and_uninstall_keep_what_is_the_users(self):
+        self.assertEqual(self.wine(suite.program, "/S").returncode, 0)
+        self.assertInstalledIn(self.folder, INSTALLED)
+        self.assertDesktopMenuUntouched()
+        notes = os.path.join(self.folder, "akwaria.txt")
+        with open(notes, "w") as f:
+            f.write("100 x 50 x 40\n")
 
         # The uninstaller, left to itself, copies itself elsewhere, starts the
         # copy and returns at once; with _?= it runs in place and returns
-        # when done, and then leaves itself and so its folder, as NSIS
-        # documents. Only a batch file run by cmd passes the _?= through.
+        # when done, and then leaves itself, as NSIS documents. Only a batch
+        # file run by cmd passes the _?= through.
         batch = os.path.join(suite.output, "uninstall.bat")
         with open(batch, "w", newline="\r\n") as f:
             f.write('"%s\\Uninstall.exe" /S _?=%s\n' % (INSTALLED, INSTALLED))
         self.assertEqual(self.wine("cmd", "/c", batch).returncode, 0)
-        self.assertEqual(os.listdir(self.folder), ["Uninstall.exe"])
-        self.assertFalse(os.path.exists(self.shortcut), "the shortcut is left")
-        self.assertIsNone(self.uninstall_entry())
+        self.assertEqual(sorted(os.listdir(self.folder)), ["Uninstall.exe", "akwaria.txt"])
+        with open(notes) as f:
+            self.assertEqual(f.read(), "100 x 50 x 40\n")
+        self.assertGone()
+
+    def test_a_repeated_install_replaces_the_first_where_it_is(self):
+        elsewhere = r"C:\Akwarium"
+        self.assertEqual(self.wine(suite.program, "/S", "/D=" + elsewhere).returncode, 0)
+        self.assertEqual(self.wine(suite.program, "/S").returncode, 0)
+        self.assertFalse(os.path.exists(self.folder), "the second install went to the default folder")
+        self.assertInstalledIn(os.path.join(self.drive, "Akwarium"), elsewhere)
 
 
 if __name__ == "__main__":
     run_suite(OUTPUT_FOLDER,
               ("driver", dict(help="WindowDriver.exe")),
               ("prefix_template", dict(help="a display prefix made by scripts/wine-prefix")),
-              ("locales", dict(help="the compiled test locales (LOCPATH)")))
+              ("locales", dict(help="the compiled test locales (LOCPATH)")),
+              ("nsis_languages", dict(help="NSIS's language files")))
