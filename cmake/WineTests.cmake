@@ -8,8 +8,8 @@ set(TIRELON_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
 set(TIRELON_WINE_ENVIRONMENT
   WINEPREFIX=${TIRELON_WINE_PREFIX}
   WINEDEBUG=-all
-  # no offer to install Mono or Gecko
-  WINEDLLOVERRIDES=mscoree,mshtml=
+  # no offer to install Mono or Gecko, and nothing in the Linux desktop's menu
+  WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d
   LANG=pl_PL.UTF-8
   LOCPATH=${TIRELON_TEST_LOCALES})
 set(CMAKE_CROSSCOMPILING_EMULATOR env ${TIRELON_WINE_ENVIRONMENT} ${CMAKE_CURRENT_LIST_DIR}/wine-test-session.sh)
