@@ -4,13 +4,17 @@
 
 writes OUTPUT_DIR/STEM-<pixels>.ttf for every strike of FONT. Qt registers only
 the first pixel size of a face with several strikes; a file per strike lets it
-pick each.
+pick each. Each file allows installable embedding: the face is free software
+(LGPL), and a document may carry it as freely as a package does.
 """
 import copy
 import os
 import sys
 
 from fontTools.ttLib import TTFont
+
+# The OS/2 table's embedding permissions that restrict nothing.
+INSTALLABLE_EMBEDDING = 0
 
 
 def strike_sizes(font):
@@ -33,6 +37,7 @@ def main(source, output_dir, stem):
     for index, pixels in enumerate(sizes):
         font = TTFont(source)
         keep_only_strike(font, index)
+        font["OS/2"].fsType = INSTALLABLE_EMBEDDING
         font.save(os.path.join(output_dir, "%s-%d.ttf" % (stem, pixels)))
 
 
