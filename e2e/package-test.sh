@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it into a scratch root and starts the
-# program from there on a virtual desktop: it must open its window, drawn
-# in the classic face it comes with, and end with status 0 when the window
-# is closed.
+# Builds the Debian package, has lintian check it, installs it with dpkg
+# into an empty root and starts the program from there on a virtual
+# desktop: it must open its window, drawn in the classic face it comes
+# with, and end with status 0 when the window is closed. Removed again, it
+# leaves nothing.
 set -euo pipefail
 build=$1 work=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -13,12 +14,37 @@ dpkg-deb --field "$package" Depends | tee "$work/depends"
 grep -q 'libqt6widgets6' "$work/depends"
 grep -q 'qt6-qpa-plugins' "$work/depends"
 grep -q 'fonts-wine' "$work/depends"
-dpkg -x "$package" "$work/root"
-test -f "$work/root/usr/share/applications/example.dulcimo.Tirelon.desktop"
+
+# Debian's checker has nothing to say: no error, no warning, and it ran.
+# (What it says of itself, such as that it runs as root, goes to standard
+# error.)
+status=0
+lintian "$package" >"$work/lintian" 2>"$work/lintian-errors" || status=$?
+if [ "$status" -ne 0 ] || [ -s "$work/lintian" ]; then
+  echo "package-test: lintian, status $status:" >&2
+  cat "$work/lintian" "$work/lintian-errors" >&2
+  exit 1
+fi
+
+# Installed as dpkg installs it, into a root of its own; what it depends
+# on is this machine's.
+root=$work/root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status"
+dpkg --root="$root" --log=/dev/null --force-depends,not-root -i "$package" >"$work/dpkg" 2>&1 \
+  || { cat "$work/dpkg" >&2; exit 1; }
+test -f "$root/usr/share/applications/example.dulcimo.Tirelon.desktop"
 # The classic face, one file per strike, with its licence.
 for file in ms_sans_serif-13.ttf ms_sans_serif-16.ttf ms_sans_serif-20.ttf NOTICE LGPL-2.1; do
-  test -s "$work/root/usr/share/tirelon/fonts/$file"
+  test -s "$root/usr/share/tirelon/fonts/$file"
 done
+# The manual page in Polish and in English; the changelog's latest entry
+# is this version. (grep reads all, so that zcat is never cut short.)
+zcat "$root/usr/share/man/pl/man1/Tirelon.1.gz" | grep '^\.SH OPIS' >/dev/null
+zcat "$root/usr/share/man/man1/Tirelon.1.gz" | grep '^\.SH DESCRIPTION' >/dev/null
+version=$(dpkg-deb --field "$package" Version)
+latest=$(zcat "$root/usr/share/doc/tirelon/changelog.gz" | sed -n 1p)
+[[ $latest == "tirelon ($version) "* ]] || { echo "package-test: the changelog begins with $latest" >&2; exit 1; }
 
 # Every wait is bounded: a program that never shows its window, or never
 # closes, fails the test with what it printed and where its threads stood.
@@ -50,5 +76,11 @@ done
   for _ in $(seq 600); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$program" 2>/dev/null && stuck "still running a minute after Alt+F4" "$2"
   wait "$program"
-' package-test "$work/root/usr/bin/Tirelon" "$work/stderr"
-echo "the unpacked program started and closed with status 0"
+' package-test "$root/usr/bin/Tirelon" "$work/stderr"
+echo "the installed program started and closed with status 0"
+
+dpkg --root="$root" --log=/dev/null --force-not-root -r tirelon >>"$work/dpkg" 2>&1 \
+  || { cat "$work/dpkg" >&2; exit 1; }
+left=$(find "$root" -type f -not -path "$root/var/lib/dpkg/*")
+[ -z "$left" ] || { echo "package-test: left after removal: $left" >&2; exit 1; }
+echo "removed, it left nothing"
