@@ -1,7 +1,7 @@
 ; The Windows installer: Tirelon.exe in Program Files\Tirelon, a Start-menu
 ; shortcut and an entry in Add/Remove Programs, with the wizard's pages in
 ; Polish, as everything else the program shows.
-;   makensis -DVERSION=1.0.0 -DPROGRAM=Tirelon.exe -DOUTFILE=Tirelon-1.0.0-setup.exe tirelon.nsi
+;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DPROGRAM=Tirelon.exe -DOUTFILE=Tirelon-1.0.0-setup.exe tirelon.nsi
 ; Silent with /S, as is the uninstaller.
 Unicode true
 SetCompressor /SOLID lzma
