@@ -16,8 +16,6 @@ namespace platform {
 
 namespace {
 
-constexpr int scrollStep = 8;
-
 struct BorderIcon {
     std::string_view name;
     DWORD style;
@@ -65,6 +63,7 @@ HWND TForm::ownerWindow_ = nullptr;
 
 TForm::TForm()
     : client_(std::make_unique<FormClient>(*this))
+    , scrolling_(*client_)
 {
 }
 
@@ -99,7 +98,7 @@ void TForm::loadForm(const Handlers& handlers)
     createWindow();
     for (const auto& component : client_->components())
         component->createWindow(handle_);
-    updateScrollBars();
+    scrolling_.update();
     hints_.attach(handle_);
     for (TWinControl* control : tabOrder_)
         if (control->showHint() && !control->hint().empty())
@@ -336,13 +335,13 @@ LRESULT TForm::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         paint();
         return 0;
     case WM_SIZE:
-        updateScrollBars();
+        scrolling_.update();
         break;
     case WM_HSCROLL:
-        scroll(SB_HORZ, LOWORD(wParam));
+        scrolling_.scroll(SB_HORZ, LOWORD(wParam));
         return 0;
     case WM_VSCROLL:
-        scroll(SB_VERT, LOWORD(wParam));
+        scrolling_.scroll(SB_VERT, LOWORD(wParam));
         return 0;
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED)
@@ -391,99 +390,6 @@ void TForm::paint()
     HDC const context = BeginPaint(handle_, &painting);
     client_->paint(context);
     EndPaint(handle_, &painting);
-}
-
-void TForm::updateScrollBars()
-{
-    if (handle_ == nullptr || updatingScrollBars_)
-        return;
-    updatingScrollBars_ = true;
-    RECT area{};
-    GetClientRect(handle_, &area);
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE));
-    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
-    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
-    // The client area as it would be without either bar.
-    const int fullWidth = area.right + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
-    const int fullHeight = area.bottom + ((style & WS_HSCROLL) != 0 ? barHeight : 0);
-    const SIZE extent = client_->extent();
-    // One bar takes room from the other direction, which may then need one too.
-    bool horizontal = false;
-    bool vertical = false;
-    for (int pass = 0; pass < 2; ++pass) {
-        horizontal = fullWidth - (vertical ? barWidth : 0) < extent.cx;
-        vertical = fullHeight - (horizontal ? barHeight : 0) < extent.cy;
-    }
-    const std::array<std::array<int, 3>, 2> bars{{{SB_HORZ, horizontal ? static_cast<int>(extent.cx) : 0,
-                                                      fullWidth - (vertical ? barWidth : 0)},
-        {SB_VERT, vertical ? static_cast<int>(extent.cy) : 0, fullHeight - (horizontal ? barHeight : 0)}}};
-    for (const auto& [bar, range, page] : bars) {
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_RANGE | SIF_PAGE;
-        info.nMax = std::max(range - 1, 0);
-        info.nPage = range > 0 ? static_cast<UINT>(page) : 0;
-        SetScrollInfo(handle_, bar, &info, TRUE);
-        ShowScrollBar(handle_, bar, range > 0 ? TRUE : FALSE);
-        // A larger page may have moved the position back.
-        info.fMask = SIF_POS;
-        GetScrollInfo(handle_, bar, &info);
-        scrollTo(bar, range > 0 ? info.nPos : 0);
-    }
-    updatingScrollBars_ = false;
-}
-
-void TForm::scroll(int bar, WORD request)
-{
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL;
-    GetScrollInfo(handle_, bar, &info);
-    int position = info.nPos;
-    switch (request) {
-    case SB_LINEUP:
-        position -= scrollStep;
-        break;
-    case SB_LINEDOWN:
-        position += scrollStep;
-        break;
-    case SB_PAGEUP:
-        position -= static_cast<int>(info.nPage);
-        break;
-    case SB_PAGEDOWN:
-        position += static_cast<int>(info.nPage);
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        position = info.nTrackPos;
-        break;
-    case SB_TOP:
-        position = info.nMin;
-        break;
-    case SB_BOTTOM:
-        position = info.nMax;
-        break;
-    default:
-        return;
-    }
-    const int last = std::max(info.nMax - static_cast<int>(info.nPage) + 1, 0);
-    position = std::clamp(position, 0, last);
-    SetScrollPos(handle_, bar, position, TRUE);
-    scrollTo(bar, position);
-}
-
-void TForm::scrollTo(int bar, int position)
-{
-    POINT scrolled = client_->scrollPosition();
-    LONG& current = bar == SB_HORZ ? scrolled.x : scrolled.y;
-    if (current == position)
-        return;
-    const int shift = current - position;
-    current = position;
-    client_->setScrollPosition(scrolled);
-    // The components' windows move with the content.
-    ScrollWindowEx(handle_, bar == SB_HORZ ? shift : 0, bar == SB_VERT ? shift : 0, nullptr, nullptr, nullptr,
-        nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
 }
 
 } // namespace platform

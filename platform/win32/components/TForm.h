@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/FormClient.h"
+#include "components/FormScrolling.h"
 #include "hints/HintController.h"
 
 #include <windows.h>
@@ -91,9 +92,6 @@ private:
 
     void activated();
     void paint();
-    void updateScrollBars();
-    void scroll(int bar, WORD request);
-    void scrollTo(int bar, int position);
     TBitBtn* focusedButton() const;
     TBitBtn* buttonWithAccessKey(wchar_t key) const;
 
@@ -101,11 +99,11 @@ private:
     std::unique_ptr<FormClient> client_;
     HWND handle_ = nullptr;
     HintController hints_;
+    FormScrolling scrolling_;
     std::vector<TWinControl*> tabOrder_;
     TWinControl* activeControl_ = nullptr;
     std::string announcement_;
     bool endsProgram_ = false;
-    bool updatingScrollBars_ = false;
 };
 
 } // namespace platform
