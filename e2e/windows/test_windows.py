@@ -367,6 +367,44 @@ class Typing(unittest.TestCase):
         self.assertEqual(self.program.result(), " BŁĄD!")
         self.assertTrue(any("BŁĄD!" in each for each in said), said)
 
+    def test_the_window_takes_its_keys_while_the_zero_box_waits(self):
+        # The box's own loop runs meanwhile; the window, left enabled, is
+        # clicked into and used from the keyboard as without the box.
+        key("alt+o")
+        first = self.program.message_box("BŁĄD!!")
+
+        clicks = 0
+
+        def into_the_first_box():
+            # Each click a little way from the last, so that two soon after
+            # each other make no double click, which a box takes no focus by.
+            nonlocal clicks
+            clicks += 1
+            x, y = centre(self.program.boxes()[0]["rect"])
+            click(x + 8 * (clicks % 2), y)
+            wait_for("the focus in the first box", lambda: self.focused() == self.boxes[0])
+
+        def second_box():
+            return next((b for b in self.program.top_levels(MESSAGE_BOX_CLASS)
+                         if b["text"] == "BŁĄD!!" and b["handle"] != first["handle"]), None)
+
+        into_the_first_box()
+        for keys, expected in (("Tab", self.boxes[1]), ("shift+Tab", self.boxes[0]),
+                               ("shift+Tab", self.button), ("Right", self.boxes[0]),
+                               ("shift+Tab", self.button), ("Left", self.boxes[2])):
+            key(keys)
+            wait_for("the focus after " + keys, lambda: self.focused() == expected)
+        for keys in (("alt+o",), ("shift+Tab", "space"), ("shift+Tab", "Return"), ("shift+Tab", "o")):
+            with self.subTest(keys=keys):
+                into_the_first_box()
+                key(*keys)
+                second = wait_for("a second zero box after %s" % (keys,), second_box)
+                driver.ask("post", second["handle"], WM_CLOSE, 0, 0)
+                self.program.box_closed(second)
+        driver.ask("post", first["handle"], WM_CLOSE, 0, 0)
+        self.program.box_closed(first)
+        self.assertEqual(self.program.result(), " BŁĄD!")
+
     def test_text_that_is_no_number_gives_the_error_box_titled_by_the_program(self):
         self.enter_sides("7", "7", "10")
         self.calculates("alt+o")

@@ -82,12 +82,11 @@ void TApplication::processMessages()
     }
 }
 
-void TApplication::dispatch(MSG& message)
+void TApplication::dispatch(const MSG& message)
 {
-    // The loop itself catches nothing: each window procedure shows its own errors.
-    TForm* const form = TForm::ofWindow(GetAncestor(message.hwnd, GA_ROOT));
-    if (form != nullptr && form->preprocessMessage(message))
-        return;
+    // The loop itself catches nothing: each window procedure shows its own
+    // errors. Nor does it take the forms' dialog keys: their windows do, as
+    // they must while a message box's loop runs.
     TranslateMessage(&message);
     DispatchMessageW(&message);
 }

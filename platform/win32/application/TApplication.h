@@ -49,8 +49,8 @@ public:
 private:
     TApplication();
 
-    // Handles one message as the loop does: the form it is for first.
-    static void dispatch(MSG& message);
+    // Handles one message as the loop does: translated, then to its window.
+    static void dispatch(const MSG& message);
     [[noreturn]] static void showEscapedErrorAndExit();
 
     static TApplication* instance_;

@@ -51,12 +51,6 @@ int screenPixelsPerInch()
     return pixelsPerInch;
 }
 
-wchar_t upperCase(wchar_t character)
-{
-    CharUpperBuffW(&character, 1);
-    return character;
-}
-
 } // namespace
 
 HWND TForm::ownerWindow_ = nullptr;
@@ -64,6 +58,7 @@ HWND TForm::ownerWindow_ = nullptr;
 TForm::TForm()
     : client_(std::make_unique<FormClient>(*this))
     , scrolling_(*client_)
+    , dialogKeys_(*this)
 {
 }
 
@@ -212,94 +207,6 @@ void TForm::controlFocused(TWinControl& control)
     activeControl_ = &control;
 }
 
-void TForm::selectNext(bool forward)
-{
-    const std::size_t count = tabOrder_.size();
-    if (count == 0)
-        return;
-    TControl* const focused = client_->componentOfWindow(GetFocus());
-    const auto current = std::find(tabOrder_.begin(), tabOrder_.end(), focused);
-    std::size_t position = current == tabOrder_.end() ? (forward ? count - 1 : 0)
-                                                      : static_cast<std::size_t>(current - tabOrder_.begin());
-    for (std::size_t tried = 0; tried < count; ++tried) {
-        position = forward ? (position + 1) % count : (position + count - 1) % count;
-        HWND const candidate = tabOrder_[position]->handle();
-        if (IsWindowVisible(candidate) && IsWindowEnabled(candidate)) {
-            SetFocus(candidate);
-            return;
-        }
-    }
-}
-
-TBitBtn* TForm::focusedButton() const
-{
-    return dynamic_cast<TBitBtn*>(client_->componentOfWindow(GetFocus()));
-}
-
-TBitBtn* TForm::buttonWithAccessKey(wchar_t key) const
-{
-    for (TWinControl* control : tabOrder_) {
-        auto* button = dynamic_cast<TBitBtn*>(control);
-        if (button == nullptr || !IsWindowVisible(button->handle()) || !IsWindowEnabled(button->handle()))
-            continue;
-        if (const auto accessKey = button->accessKey(); accessKey && upperCase(*accessKey) == upperCase(key))
-            return button;
-    }
-    return nullptr;
-}
-
-bool TForm::preprocessMessage(const MSG& message)
-{
-    switch (message.message) {
-    case WM_KEYDOWN: {
-        const bool shift = GetKeyState(VK_SHIFT) < 0;
-        const bool control = GetKeyState(VK_CONTROL) < 0;
-        switch (message.wParam) {
-        case VK_TAB:
-            if (control)
-                return false;
-            selectNext(!shift);
-            return true;
-        case VK_LEFT:
-        case VK_UP:
-        case VK_RIGHT:
-        case VK_DOWN:
-            // In a box the arrows move the caret.
-            if (focusedButton() == nullptr)
-                return false;
-            selectNext(message.wParam == VK_RIGHT || message.wParam == VK_DOWN);
-            return true;
-        case VK_RETURN:
-            if (TBitBtn* button = focusedButton(); button != nullptr && !shift && !control) {
-                button->click();
-                return true;
-            }
-            return false;
-        default:
-            return false;
-        }
-    }
-    case WM_SYSCHAR:
-        // Alt and a button's access key, wherever the focus is.
-        if (TBitBtn* button = buttonWithAccessKey(static_cast<wchar_t>(message.wParam))) {
-            button->click();
-            return true;
-        }
-        return false;
-    case WM_CHAR:
-        // The access key alone, on a button; in a box it is text.
-        if (focusedButton() == nullptr)
-            return false;
-        if (TBitBtn* button = buttonWithAccessKey(static_cast<wchar_t>(message.wParam))) {
-            button->click();
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
-}
-
 LRESULT CALLBACK TForm::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
@@ -321,6 +228,8 @@ LRESULT CALLBACK TForm::windowProcedure(HWND window, UINT message, WPARAM wParam
 
 LRESULT TForm::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (dialogKeys_.handled(handle_, message, wParam))
+        return 0;
     switch (message) {
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/DialogKeys.h"
 #include "components/FormClient.h"
 #include "components/FormScrolling.h"
 #include "hints/HintController.h"
@@ -15,7 +16,6 @@
 
 namespace platform {
 
-class TBitBtn;
 class TWinControl;
 
 using Handlers = std::map<std::string, std::function<void()>, std::less<>>;
@@ -26,9 +26,8 @@ using Handlers = std::map<std::string, std::function<void()>, std::less<>>;
 // button's OnClick; each runs inside the central error display. The
 // window is owned by the application's window, sizable, and scrolls its
 // content when it is smaller than it; a larger window shows more of its
-// background. It moves the focus itself (Tab, Shift+Tab, the arrow keys on
-// a button) and clicks a button for its access key (Alt+key anywhere, the
-// key alone on a button) and for Enter on it.
+// background. Its window and its components' take the dialog keys in their
+// own procedures (DialogKeys).
 class TForm {
 public:
     TForm();
@@ -44,6 +43,7 @@ public:
     FormClient* client() const { return client_.get(); }
     HWND handle() const { return handle_; }
     const HintController& hints() const { return hints_; }
+    const DialogKeys& dialogKeys() const { return dialogKeys_; }
 
     // Shows the window at its designed place and size and activates it.
     void showDesigned();
@@ -56,10 +56,6 @@ public:
     // The text last announced.
     const std::string& announcement() const { return announcement_; }
 
-    // The message loop's first look at a message for this window or its
-    // components; true when the form has handled it and it goes no further.
-    bool preprocessMessage(const MSG& message);
-
     // The pointer moved over a component's window (WM_MOUSEMOVE's parameters).
     void pointerMovedOver(HWND window, WPARAM wParam, LPARAM lParam);
 
@@ -69,9 +65,6 @@ public:
     void controlFocused(TWinControl& control);
     // The windowed components in tab order.
     const std::vector<TWinControl*>& tabOrder() const { return tabOrder_; }
-    // Moves the focus to the next (or previous) component in tab order,
-    // round from the last to the first.
-    void selectNext(bool forward);
 
 protected:
     // Makes the window once the description is set up on client(): applies
@@ -92,14 +85,13 @@ private:
 
     void activated();
     void paint();
-    TBitBtn* focusedButton() const;
-    TBitBtn* buttonWithAccessKey(wchar_t key) const;
 
     static HWND ownerWindow_;
     std::unique_ptr<FormClient> client_;
     HWND handle_ = nullptr;
     HintController hints_;
     FormScrolling scrolling_;
+    DialogKeys dialogKeys_;
     std::vector<TWinControl*> tabOrder_;
     TWinControl* activeControl_ = nullptr;
     std::string announcement_;

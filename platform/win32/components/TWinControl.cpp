@@ -67,11 +67,14 @@ LRESULT CALLBACK TWinControl::subclassProcedure(HWND window, UINT message, WPARA
     }
     LRESULT result = 0;
     ErrorDisplay::guard([&] {
+        TForm& form = control->owner().form();
+        if (form.dialogKeys().handled(window, message, wParam))
+            return;
         if (message == WM_MOUSEMOVE)
-            control->owner().form().pointerMovedOver(window, wParam, lParam);
+            form.pointerMovedOver(window, wParam, lParam);
         result = control->handleMessage(message, wParam, lParam);
         if (message == WM_SETFOCUS)
-            control->owner().form().controlFocused(*control);
+            form.controlFocused(*control);
     });
     return result;
 }

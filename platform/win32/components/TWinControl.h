@@ -7,9 +7,10 @@
 namespace platform {
 
 // A component that is a window of its own, a child of the form's window:
-// one of the system's controls, whose messages it sees first. Its place in
-// the tab order is also its control identifier, counted from 1, so that
-// other programs find it by its class and number.
+// one of the system's controls, whose messages it sees first, once the
+// form's dialog keys have been taken out. Its place in the tab order is
+// also its control identifier, counted from 1, so that other programs
+// find it by its class and number.
 class TWinControl : public TControl {
 public:
     using TControl::TControl;

@@ -9,6 +9,9 @@
 // What the window tests do on the desktop, as a user would: messages
 // handled as the program's loop handles them, keys and clicks through the
 // system's input, and what the windows show read back from them.
+// Messages are handled on the calling thread: on another than the
+// program's (a box watcher's, while the program's thread waits in a box's
+// loop) the functions only wait, and that loop handles the input.
 namespace desk {
 
 // Handles messages for as long as given.

@@ -3,7 +3,10 @@
 #include "SampleForm.h"
 #include "ShownForm.h"
 
+#include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,6 +25,43 @@ bool allSelected(HWND box)
 {
     return selectionOf(box) == Selection(0, static_cast<DWORD>(GetWindowTextLengthW(box)));
 }
+
+// The characters a component's window is given, seen in front of its
+// procedure while watched.
+class CharactersGiven {
+public:
+    explicit CharactersGiven(HWND window)
+        : window_(window)
+        , previous_(reinterpret_cast<WNDPROC>(
+              SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure))))
+    {
+        watching_ = this;
+    }
+    ~CharactersGiven()
+    {
+        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+        watching_ = nullptr;
+    }
+    CharactersGiven(const CharactersGiven&) = delete;
+    CharactersGiven& operator=(const CharactersGiven&) = delete;
+
+    const std::wstring& characters() const { return characters_; }
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_CHAR)
+            watching_->characters_ += static_cast<wchar_t>(wParam);
+        return CallWindowProcW(watching_->previous_, window, message, wParam, lParam);
+    }
+
+    static CharactersGiven* watching_;
+    HWND window_;
+    WNDPROC previous_;
+    std::wstring characters_;
+};
+
+CharactersGiven* CharactersGiven::watching_ = nullptr;
 
 TEST_F(Keyboard, StartsInEdit1WithItsZeroSelectedSoThatTypingReplacesIt)
 {
@@ -50,6 +90,30 @@ TEST_F(Keyboard, TabGoesRoundTheBoxesAndTheButtonAndEachBoxEnteredSelectsItsText
     EXPECT_EQ(GetFocus(), button().handle());
     desk::press(VK_TAB, {VK_SHIFT});
     EXPECT_EQ(GetFocus(), edit(3).handle());
+}
+
+TEST_F(Keyboard, AKeyThatMovesTheFocusOrClicksGivesTheComponentNoCharacter)
+{
+    // The loop makes a character of each key before the component is given
+    // the key; a dialog key types nothing, so its character goes too.
+    enterSides("10", "10", "10");
+    struct Press {
+        const char* name;
+        HWND in;
+        WORD key;
+        std::vector<WORD> modifiers;
+    };
+    const std::vector<Press> presses{{"Tab", edit(1).handle(), VK_TAB, {}},
+        {"Shift+Tab", edit(2).handle(), VK_TAB, {VK_SHIFT}},
+        {"Enter on the button", button().handle(), VK_RETURN, {}}};
+    for (const Press& press : presses) {
+        SetFocus(press.in);
+        desk::settle();
+        const CharactersGiven given(press.in);
+        desk::press(press.key, press.modifiers);
+        EXPECT_EQ(given.characters(), L"") << press.name;
+    }
+    EXPECT_EQ(label(4).Caption(), "1");
 }
 
 TEST_F(Keyboard, ArrowsOnTheButtonMoveRoundTheTabOrder)
@@ -176,6 +240,155 @@ TEST_F(Keyboard, EscapeAndF1OpenNothingAndMoveNoFocus)
     EXPECT_EQ(GetForegroundWindow(), window());
 }
 
+// While the zero message waits, its own loop takes the program's messages
+// and the window stays enabled: clicked into, the window takes its keys as
+// it does without the box. The keys are pressed from the box's watcher,
+// while the program's thread waits in the box.
+class KeysWhileTheZeroMessageWaits : public Keyboard {
+protected:
+    HWND focusedInTheWindow() const
+    {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(programThread_, &info) != FALSE ? info.hwndFocus : nullptr;
+    }
+
+    bool focusComesTo(HWND window) const
+    {
+        return desk::pumpUntil([this, window] { return focusedInTheWindow() == window; });
+    }
+
+    // A click into Edit1, right of its text, which makes the window active
+    // again. Each is a little way from the last, so that two soon after
+    // each other make no double click, which a box takes no focus by.
+    bool clickedIntoEdit1()
+    {
+        POINT point = desk::centreOf(desk::screenRect(edit(1).handle()));
+        clicks_ = (clicks_ + 1) % 2;
+        point.x += clicks_ * 2 * GetSystemMetrics(SM_CXDOUBLECLK);
+        desk::click(point);
+        return focusComesTo(edit(1).handle());
+    }
+
+    // Runs the steps while the first zero message waits, then answers it.
+    void whileTheZeroMessageWaits(const std::function<void(HWND box)>& steps)
+    {
+        {
+            bool first = true;
+            const BoxWatcher watcher([&first, &steps](const BoxWatcher::Box& box) {
+                if (std::exchange(first, false))
+                    steps(box.handle);
+            });
+            button().click();
+        }
+        EXPECT_EQ(label(4).Caption(), " BŁĄD!");
+    }
+
+private:
+    DWORD programThread_ = GetCurrentThreadId();
+    int clicks_ = 0;
+};
+
+TEST_F(KeysWhileTheZeroMessageWaits, TabShiftTabAndTheArrowsOnTheButtonMoveTheFocus)
+{
+    struct Step {
+        const char* name;
+        WORD key;
+        std::vector<WORD> modifiers;
+        HWND expected;
+    };
+    const std::vector<Step> steps{{"Tab", VK_TAB, {}, edit(2).handle()},
+        {"Shift+Tab", VK_TAB, {VK_SHIFT}, edit(1).handle()},
+        {"Shift+Tab round", VK_TAB, {VK_SHIFT}, button().handle()},
+        {"Right on the button", VK_RIGHT, {}, edit(1).handle()},
+        {"Shift+Tab to the button", VK_TAB, {VK_SHIFT}, button().handle()},
+        {"Left on the button", VK_LEFT, {}, edit(3).handle()},
+        {"Tab to the button", VK_TAB, {}, button().handle()},
+        {"Down on the button", VK_DOWN, {}, edit(1).handle()},
+        {"Right in a box", VK_RIGHT, {}, edit(1).handle()}};
+    bool clicked = false;
+    std::vector<HWND> focused;
+    std::size_t boxesUpAfter = 0;
+    whileTheZeroMessageWaits([&](HWND) {
+        clicked = clickedIntoEdit1();
+        for (const Step& step : steps) {
+            desk::press(step.key, step.modifiers);
+            focusComesTo(step.expected);
+            focused.push_back(focusedInTheWindow());
+        }
+        boxesUpAfter = BoxWatcher::boxesUp().size();
+    });
+    ASSERT_TRUE(clicked) << "the click gave Edit1 no focus";
+    ASSERT_EQ(focused.size(), steps.size());
+    for (std::size_t step = 0; step < steps.size(); ++step)
+        EXPECT_EQ(focused[step], steps[step].expected) << steps[step].name;
+    EXPECT_EQ(boxesUpAfter, 1U) << "a key clicked the button";
+}
+
+TEST_F(KeysWhileTheZeroMessageWaits, TheKeysThatClickOpenASecondAndTheOthersDoNot)
+{
+    // Each key is pressed in Edit1 or, after Shift+Tab from there, on the
+    // button. One that clicks opens a second zero message, answered at
+    // once; after one that does not, Tab moves the focus on with no second.
+    const std::vector<KeyCase> cases{KeyCase{"Alt+O in a box", "Edit1", 'O', {VK_MENU}, true},
+        KeyCase{"Alt+O on the button", "BitBtn1", 'O', {VK_MENU}, true},
+        KeyCase{"Space on the button", "BitBtn1", VK_SPACE, {}, true},
+        KeyCase{"Enter on the button", "BitBtn1", VK_RETURN, {}, true},
+        KeyCase{"o on the button", "BitBtn1", 'O', {}, true},
+        KeyCase{"O on the button", "BitBtn1", 'O', {VK_SHIFT}, true},
+        KeyCase{"Shift+Enter on the button", "BitBtn1", VK_RETURN, {VK_SHIFT}, false},
+        KeyCase{"Escape on the button", "BitBtn1", VK_ESCAPE, {}, false},
+        KeyCase{"F1 on the button", "BitBtn1", VK_F1, {}, false},
+        KeyCase{"Enter in a box", "Edit1", VK_RETURN, {}, false},
+        KeyCase{"o in a box", "Edit1", 'O', {}, false}};
+    struct Outcome {
+        bool reached = false; // the focus where the key is pressed
+        bool clicked = false;
+    };
+    std::vector<Outcome> outcomes;
+    whileTheZeroMessageWaits([&](HWND first) {
+        for (const KeyCase& each : cases) {
+            Outcome& outcome = outcomes.emplace_back();
+            HWND const at = component<platform::TWinControl>(each.focus).handle();
+            outcome.reached = clickedIntoEdit1();
+            if (outcome.reached && at != edit(1).handle()) {
+                desk::press(VK_TAB, {VK_SHIFT});
+                outcome.reached = focusComesTo(at);
+            }
+            if (!outcome.reached)
+                continue;
+            const auto second = [first] {
+                for (HWND box : BoxWatcher::boxesUp())
+                    if (box != first)
+                        return box;
+                return HWND{};
+            };
+            desk::press(each.key, each.modifiers);
+            if (each.clicks) {
+                desk::pumpUntil([&second] { return second() != nullptr; });
+            } else {
+                // Pressed after the key, it moves the focus on unless a second box took it.
+                desk::press(VK_TAB);
+                focusComesTo(at == edit(1).handle() ? edit(2).handle() : edit(1).handle());
+            }
+            HWND const opened = second();
+            outcome.clicked = opened != nullptr;
+            if (opened != nullptr) {
+                PostMessageW(opened, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(GetDlgItem(opened, IDOK)));
+                desk::pumpUntil([&second] { return second() == nullptr; });
+            }
+        }
+    });
+    ASSERT_EQ(outcomes.size(), cases.size());
+    for (std::size_t each = 0; each < cases.size(); ++each) {
+        EXPECT_TRUE(outcomes[each].reached) << cases[each].name;
+        EXPECT_EQ(outcomes[each].clicked, cases[each].clicks) << cases[each].name;
+    }
+    // Clicked right of its "0", where the caret goes.
+    EXPECT_EQ(edit(1).Text(), "0o") << "o in a box is text";
+}
+
 class SampleButton : public testing::Test {
 protected:
     void SetUp() override
@@ -210,6 +423,28 @@ TEST_F(SampleButton, APressReleasedOffTheButtonIsNoClick)
     const POINT centre = buttonCentre();
     desk::pressAndReleaseElsewhere(centre, {centre.x, centre.y + 100});
     EXPECT_EQ(form.clicks, 0);
+}
+
+TEST_F(SampleButton, EachKeyThatClicksClicksOnce)
+{
+    // Its caption is "&Go".
+    struct Press {
+        const char* name;
+        HWND focus;
+        WORD key;
+        std::vector<WORD> modifiers;
+    };
+    HWND const button = form.Button1->handle();
+    const std::vector<Press> presses{{"Enter", button, VK_RETURN, {}}, {"Space", button, VK_SPACE, {}},
+        {"g", button, 'G', {}}, {"Alt+G on the button", button, 'G', {VK_MENU}},
+        {"Alt+G in a box", form.Box2->handle(), 'G', {VK_MENU}}};
+    for (const Press& press : presses) {
+        SetFocus(press.focus);
+        desk::settle();
+        const int before = form.clicks;
+        desk::press(press.key, press.modifiers);
+        EXPECT_EQ(form.clicks - before, 1) << press.name;
+    }
 }
 
 TEST_F(SampleButton, TheFocusStartsInTheFirstComponentOfTheTabOrder)
