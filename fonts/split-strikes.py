@@ -1,43 +1,146 @@
-"""Splits a bitmap font with several strikes into one font file per strike.
+"""Makes one outline font of each strike of a bitmap font.
 
     split-strikes.py FONT OUTPUT_DIR STEM
 
-writes OUTPUT_DIR/STEM-<pixels>.ttf for every strike of FONT. Qt registers only
-the first pixel size of a face with several strikes; a file per strike lets it
-pick each. Each file allows installable embedding: the face is free software
-(LGPL), and a document may carry it as freely as a package does.
+writes OUTPUT_DIR/STEM-<pixels>.ttf for every strike of FONT: a face of the
+font's family whose style is the strike's size in pixels ("13"), and whose
+glyphs are the strike's pixels as squares of 64 units in an em of 64 units
+per pixel. Drawn at the strike's size, unsmoothed, it is the strike pixel
+for pixel; at a whole multiple of that size, each pixel becomes a square of
+whole pixels. Qt draws a bitmap strike only at its own size: at a device
+pixel ratio above 1 its letters stay small and are spaced for the larger
+size. One file per strike, as Qt tells outline faces of one family apart
+by style, not by size. Each file allows installable embedding: the face is
+free software (LGPL), and a document may carry it as freely as a package
+does.
 """
-import copy
 import os
 import sys
 
+from fontTools.fontBuilder import FontBuilder
+from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont
+from fontTools.ttLib.tables.E_B_D_T_ import BitAlignedBitmapMixin
 
+UNITS_PER_PIXEL = 64
+# Every edge moves by this much right and down, so that at a ratio such as
+# 1.5, where edges fall on pixel centres, each centre lies inside one
+# pixel's square only, and a pixel of the strike is drawn one or two pixels
+# wide, not two; at whole multiples the same pixels are drawn.
+NUDGE = 1
+# Tables copied as they are: the glyph classes and substitutions (ligatures)
+# shape the text as the bitmap font's did.
+SHAPING_TABLES = ("GDEF", "GSUB", "GPOS")
+# The names kept from the source: copyright, version, designer, licence.
+KEPT_NAMES = (0, 5, 9, 11, 13, 14)
 # The OS/2 table's embedding permissions that restrict nothing.
 INSTALLABLE_EMBEDDING = 0
 
 
-def strike_sizes(font):
-    return [strike.bitmapSizeTable.ppemY for strike in font["EBLC"].strikes]
+def glyph_metrics(strike, name, glyph):
+    """A glyph's metrics, from the glyph or, for images that keep them in
+    the location table, from its range there."""
+    metrics = getattr(glyph, "metrics", None)
+    if metrics is None:
+        metrics = next(table.metrics for table in strike.indexSubTables if name in table.names)
+    return metrics
 
 
-def keep_only_strike(font, index):
-    """Drops every strike but one from the bitmap location and data tables."""
-    locations, data = font["EBLC"], font["EBDT"]
-    locations.strikes = [locations.strikes[index]]
-    data.strikeData = [data.strikeData[index]]
-    # Scaled strikes name the strikes dropped here; nothing needs them.
-    if "EBSC" in font:
-        del font["EBSC"]
+def bearings_and_advance(metrics):
+    """Small and big metrics name them apart."""
+    if hasattr(metrics, "BearingX"):
+        return metrics.BearingX, metrics.BearingY, metrics.Advance
+    return metrics.horiBearingX, metrics.horiBearingY, metrics.horiAdvance
 
 
-def main(source, output_dir, stem):
+def outline(glyph, metrics):
+    """The glyph's set pixels as rectangles, one for each run of a row, and
+    its left edge."""
+    bearing_x, bearing_y, _ = bearings_and_advance(metrics)
+    width = metrics.width
+    # Bit-aligned images run on from row to row; byte-aligned ones start each row on a byte.
+    stride = width if isinstance(glyph, BitAlignedBitmapMixin) else (width + 7) // 8 * 8
+    data = glyph.imageData
+    pen = TTGlyphPen(None)
+    x_min = None
+    for row in range(metrics.height):
+        first = row * stride
+        bits = [(data[(first + x) >> 3] >> (7 - ((first + x) & 7))) & 1 for x in range(width)]
+        x = 0
+        while x < width:
+            if not bits[x]:
+                x += 1
+                continue
+            start = x
+            while x < width and bits[x]:
+                x += 1
+            left = (bearing_x + start) * UNITS_PER_PIXEL + NUDGE
+            right = (bearing_x + x) * UNITS_PER_PIXEL + NUDGE
+            top = (bearing_y - row) * UNITS_PER_PIXEL - NUDGE
+            bottom = top - UNITS_PER_PIXEL
+            x_min = left if x_min is None else min(x_min, left)
+            # Clockwise, as TrueType's outer contours go.
+            pen.moveTo((left, bottom))
+            pen.lineTo((left, top))
+            pen.lineTo((right, top))
+            pen.lineTo((right, bottom))
+            pen.closePath()
+    return pen.glyph(), x_min if x_min is not None else 0
+
+
+def strike_font(source, index):
+    strike = source["EBLC"].strikes[index]
+    pixels = strike.bitmapSizeTable.ppemY
+    line = strike.bitmapSizeTable.hori
+    images = source["EBDT"].strikeData[index]
+    order = source.getGlyphOrder()
+
+    glyphs, advances, left_edges = {}, {}, {}
+    for name in order:
+        glyph = images.get(name)
+        if glyph is None:
+            glyphs[name], advances[name], left_edges[name] = TTGlyphPen(None).glyph(), 0, 0
+            continue
+        if hasattr(glyph, "data"):
+            glyph.decompile()
+        metrics = glyph_metrics(strike, name, glyph)
+        glyphs[name], left_edges[name] = outline(glyph, metrics)
+        advances[name] = bearings_and_advance(metrics)[2] * UNITS_PER_PIXEL
+
+    ascent, descent = line.ascender * UNITS_PER_PIXEL, line.descender * UNITS_PER_PIXEL
+    family = source["name"].getDebugName(1)
+    builder = FontBuilder(pixels * UNITS_PER_PIXEL, isTTF=True)
+    builder.setupGlyphOrder(order)
+    builder.setupCharacterMap(source.getBestCmap())
+    builder.setupGlyf(glyphs)
+    # The left bearing is the outline's own left edge, as TrueType expects.
+    builder.setupHorizontalMetrics({name: (advances[name], left_edges[name])
+                                    for name in order})
+    builder.setupHorizontalHeader(ascent=ascent, descent=descent, lineGap=0)
+    builder.setupNameTable({"familyName": family, "styleName": str(pixels)})
+    for record in source["name"].names:
+        if record.nameID in KEPT_NAMES:
+            builder.font["name"].setName(record.toUnicode(), record.nameID, record.platformID,
+                                         record.platEncID, record.langID)
+    os2 = source["OS/2"]
+    builder.setupOS2(fsType=INSTALLABLE_EMBEDDING, sTypoAscender=ascent, sTypoDescender=descent,
+                     sTypoLineGap=0, usWinAscent=ascent, usWinDescent=-descent, usWeightClass=os2.usWeightClass,
+                     ulUnicodeRange1=os2.ulUnicodeRange1, ulUnicodeRange2=os2.ulUnicodeRange2,
+                     ulUnicodeRange3=os2.ulUnicodeRange3, ulUnicodeRange4=os2.ulUnicodeRange4,
+                     ulCodePageRange1=os2.ulCodePageRange1, ulCodePageRange2=os2.ulCodePageRange2)
+    # An underline one pixel thick, one pixel below the baseline.
+    builder.setupPost(underlinePosition=-UNITS_PER_PIXEL, underlineThickness=UNITS_PER_PIXEL)
+    for tag in SHAPING_TABLES:
+        if tag in source:
+            builder.font[tag] = source[tag]
+    return pixels, builder.font
+
+
+def main(source_path, output_dir, stem):
     os.makedirs(output_dir, exist_ok=True)
-    sizes = strike_sizes(TTFont(source))
-    for index, pixels in enumerate(sizes):
-        font = TTFont(source)
-        keep_only_strike(font, index)
-        font["OS/2"].fsType = INSTALLABLE_EMBEDDING
+    source = TTFont(source_path)
+    for index in range(len(source["EBLC"].strikes)):
+        pixels, font = strike_font(source, index)
         font.save(os.path.join(output_dir, "%s-%d.ttf" % (stem, pixels)))
 
 

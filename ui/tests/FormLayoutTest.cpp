@@ -225,10 +225,11 @@ void FormLayoutTest::characterHeightsMapToTheFacesStrikes_data()
     QTest::addColumn<int>("characterHeight");
     QTest::addColumn<QString>("face");
     QTest::addColumn<int>("textHeight");
-    // The largest strike whose character height (11, 13, 16) does not
-    // exceed the request, or the smallest; from 19 to 23 the classic face's
-    // 24-pixel strike, which this face lacks, and the stand-in as high;
-    // from 24 the stand-in at the height asked for.
+    // The largest strike whose character height (11, 13, 16, and their
+    // whole multiples) does not exceed the request, or the smallest; where
+    // that is the classic face's 24-pixel strike (character height 19) or a
+    // multiple of it, which this face lacks, the stand-in as high as it
+    // comes without exceeding that.
     QTest::newRow("9: the smallest strike") << 9 << classic << 13;
     QTest::newRow("11") << 11 << classic << 13;
     QTest::newRow("12") << 12 << classic << 13;
@@ -238,9 +239,14 @@ void FormLayoutTest::characterHeightsMapToTheFacesStrikes_data()
     QTest::newRow("17") << 17 << classic << 20;
     QTest::newRow("18") << 18 << classic << 20;
     QTest::newRow("19: no 24-pixel strike") << 19 << "Carlito" << 24;
-    QTest::newRow("23") << 23 << "Carlito" << 24;
-    QTest::newRow("24: above the strikes known") << 24 << "Carlito" << 29;
-    QTest::newRow("28") << 28 << "Carlito" << 35;
+    QTest::newRow("21") << 21 << "Carlito" << 24;
+    QTest::newRow("22: twice the 13-pixel strike") << 22 << classic << 26;
+    QTest::newRow("25") << 25 << classic << 26;
+    QTest::newRow("26: twice the 16-pixel strike") << 26 << classic << 32;
+    QTest::newRow("32: twice the 20-pixel strike") << 32 << classic << 40;
+    QTest::newRow("33: three times the 13-pixel strike") << 33 << classic << 39;
+    // No size of the stand-in is 48 high; the highest below is.
+    QTest::newRow("38: twice the 24-pixel strike") << 38 << "Carlito" << 47;
 }
 
 void FormLayoutTest::characterHeightsMapToTheFacesStrikes()

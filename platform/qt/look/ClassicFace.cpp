@@ -22,11 +22,32 @@ struct Strike {
 constexpr std::array<Strike, 4> classicStrikes{{{11, 13}, {13, 16}, {16, 20}, {19, 24}}};
 constexpr std::size_t strikesOfThisFace = 3;
 
-// The classic face's next strike, 18 points, has a character height of 24;
-// of it and those above, this program knows no more than the height asked for.
-constexpr int beyondClassicStrikes = 24;
-
 std::array<bool, strikesOfThisFace> loaded{};
+
+// A strike, drawn at a whole multiple of its size.
+struct ScaledStrike {
+    std::size_t strike;
+    int multiple;
+
+    int characterHeight() const { return classicStrikes[strike].characterHeight * multiple; }
+    int cellHeight() const { return classicStrikes[strike].cellHeight * multiple; }
+};
+
+// The largest strike whose character height does not exceed the one asked
+// for, or the smallest. As the classic font mapper does with a bitmap face,
+// a strike may be drawn at a whole multiple of its size, each of its pixels
+// a square of whole pixels: so the face is the same at twice the density
+// as at twice the device pixel ratio, where Qt draws the same strike twice
+// as large, and as sharp.
+ScaledStrike strikeFor(int characterHeight)
+{
+    ScaledStrike best{0, 1};
+    for (std::size_t i = 0; i < classicStrikes.size(); ++i)
+        for (int multiple = 1; classicStrikes[i].characterHeight * multiple <= characterHeight; ++multiple)
+            if (const ScaledStrike scaled{i, multiple}; scaled.characterHeight() > best.characterHeight())
+                best = scaled;
+    return best;
+}
 
 } // namespace
 
@@ -43,25 +64,24 @@ void ClassicFace::load()
 
 int ClassicFace::cellFor(int characterHeight)
 {
-    if (characterHeight >= beyondClassicStrikes)
-        return 0;
-    int cell = classicStrikes.front().cellHeight;
-    for (const Strike& strike : classicStrikes)
-        if (strike.characterHeight <= characterHeight)
-            cell = strike.cellHeight;
-    return cell;
+    return strikeFor(characterHeight).cellHeight();
 }
 
 std::optional<QFont> ClassicFace::at(int characterHeight)
 {
-    const int cell = cellFor(characterHeight);
-    for (std::size_t i = 0; i < strikesOfThisFace; ++i)
-        if (classicStrikes[i].cellHeight == cell && loaded[i]) {
-            QFont font{QLatin1String(family)};
-            font.setPixelSize(cell);
-            return font;
-        }
-    return std::nullopt;
+    const ScaledStrike scaled = strikeFor(characterHeight);
+    if (scaled.strike >= strikesOfThisFace || !loaded[scaled.strike])
+        return std::nullopt;
+    // Each strike is a face of its own, named by its size, whose outlines
+    // are the strike's pixels: drawn unsmoothed and unhinted they are the
+    // strike itself at its size, and its pixels as squares at a multiple
+    // of it, or at any device pixel ratio.
+    QFont font{QLatin1String(family)};
+    font.setStyleName(QString::number(classicStrikes[scaled.strike].cellHeight));
+    font.setPixelSize(scaled.cellHeight());
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
 }
 
 } // namespace platform

@@ -9,7 +9,7 @@ namespace platform {
 
 // The classic interface face, a bitmap "MS Sans Serif" that comes with the
 // program as one file per strike, and how a request for a character height
-// maps onto its strikes.
+// maps onto its strikes and their whole multiples.
 class ClassicFace {
 public:
     static constexpr char family[] = "MS Sans Serif";
@@ -25,8 +25,8 @@ public:
 
     // The cell height, which is also the text height, of the strike the
     // classic font mapper picks for a character height: the largest whose
-    // character height does not exceed it, or the smallest. Gives 0 above
-    // the classic strikes known here.
+    // character height does not exceed it, or the smallest, a strike
+    // counting at every whole multiple of its size too.
     static int cellFor(int characterHeight);
 };
 

@@ -9,6 +9,18 @@ namespace platform {
 
 namespace {
 
+// A face other than the classic one, drawn as Qt draws it: smoothed, and
+// with no style named. Said outright, since a component's font takes what
+// it leaves unsaid from its window's, which is the classic face's.
+QFont outlineFace(const QString& family)
+{
+    QFont font(family);
+    font.setStyleName(QString());
+    font.setStyleStrategy(QFont::PreferDefault);
+    font.setHintingPreference(QFont::PreferDefaultHinting);
+    return font;
+}
+
 // The stand-in for the classic face, as high as the classic face's text
 // would be: Carlito at 11 pixels is 13 high, as the classic face's text at
 // that character height; at 19 it is 23, against the classic 24, and at 20
@@ -18,7 +30,7 @@ namespace {
 QFont standInWithTextHeight(int textHeight)
 {
     constexpr int designPixels = 11, designTextHeight = 13;
-    QFont font(QStringLiteral("Carlito"));
+    QFont font = outlineFace(QStringLiteral("Carlito"));
     const auto heightAt = [&font](int pixels) {
         font.setPixelSize(pixels);
         return QFontMetrics(font).height();
@@ -38,18 +50,13 @@ QFont designFont(const QString& family, int pixelHeight)
 {
     const bool classic = family.compare(QLatin1String(interfaceFontFamily), Qt::CaseInsensitive) == 0;
     if (!classic) {
-        QFont font(family);
+        QFont font = outlineFace(family);
         font.setPixelSize(pixelHeight);
         return font;
     }
     if (const std::optional<QFont> face = ClassicFace::at(pixelHeight))
         return *face;
-    if (const int textHeight = ClassicFace::cellFor(pixelHeight))
-        return standInWithTextHeight(textHeight);
-    // Above the classic strikes known here, Carlito at the character height asked for.
-    QFont font(QStringLiteral("Carlito"));
-    font.setPixelSize(pixelHeight);
-    return font;
+    return standInWithTextHeight(ClassicFace::cellFor(pixelHeight));
 }
 
 QFont interfaceFont(int pixelsPerInch)

@@ -16,8 +16,7 @@ inline constexpr int designPixelsPerInch = 96;
 // pixels. "MS Sans Serif" is the classic face that comes with the program,
 // at the strike the classic font mapper picks; where the face has no such
 // strike, and where it is missing, a free stand-in with the classic text
-// height, so that what is sized to the text is sized as designed (above
-// the classic strikes known, the stand-in at the height asked for).
+// height, so that what is sized to the text is sized as designed.
 // Naming the stand-in directly spares Qt a fruitless search through the
 // installed fonts.
 QFont designFont(const QString& family, int pixelHeight);

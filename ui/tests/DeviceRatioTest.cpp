@@ -1,0 +1,154 @@
+// The window at a device pixel ratio above 1 (QT_SCALE_FACTOR): the design
+// drawn that many times as large, the classic face as sharp as at 1.
+#include "FormFixture.h"
+#include "TestMain.h"
+#include "ui/Uni.h"
+
+#include "components/TLabel.h"
+#include "look/DesignFont.h"
+
+#include <QPainter>
+#include <QWindow>
+
+namespace {
+
+// How much of a picture is text: the rows it spans and the pixels it covers.
+struct Ink {
+    int rows = 0;
+    int pixels = 0;
+};
+
+Ink inkOf(const QImage& image, QRgb background)
+{
+    Ink ink;
+    int top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) {
+                ++ink.pixels;
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+    ink.rows = bottom - top + 1;
+    return ink;
+}
+
+QImage drawnAt(QWidget& widget, qreal ratio)
+{
+    QImage image(widget.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    widget.render(&image);
+    return image;
+}
+
+// The colours a picture holds.
+QSet<QRgb> coloursOf(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours;
+}
+
+} // namespace
+
+class DeviceRatioTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void labelsAreTheDesignAtTheRatio_data();
+    void labelsAreTheDesignAtTheRatio();
+    void theWindowKeepsItsLogicalLayout();
+    void twiceTheDensityDrawsTheFaceAsTwiceTheRatio_data();
+    void twiceTheDensityDrawsTheFaceAsTwiceTheRatio();
+};
+
+void DeviceRatioTest::labelsAreTheDesignAtTheRatio_data()
+{
+    QTest::addColumn<int>("number");
+    // Each of the face's strikes: 16, 13 and 20 pixels, and the window font's.
+    QTest::newRow("Label1") << 1;
+    QTest::newRow("Label2") << 2;
+    QTest::newRow("Label3") << 3;
+    QTest::newRow("Label6") << 6;
+}
+
+void DeviceRatioTest::labelsAreTheDesignAtTheRatio()
+{
+    QFETCH(int, number);
+    FormFixture fixture;
+    const qreal ratio = fixture.form().windowHandle()->devicePixelRatio();
+    if (ratio == 1)
+        QSKIP("run with QT_SCALE_FACTOR above 1");
+    platform::TLabel* label = fixture.label(number);
+    const QRgb background = label->palette().color(QPalette::Window).rgb();
+    const QImage design = drawnAt(*label, 1);
+    // Compared in device pixels.
+    QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+
+    // The line is as high as the ratio says, its letters as well.
+    QCOMPARE(shown.size(), (QSizeF(label->size()) * ratio).toSize());
+    const Ink atOne = inkOf(design, background), atRatio = inkOf(shown, background);
+    QVERIFY(atOne.pixels > 0);
+    const qreal heightRatio = qreal(atRatio.rows) / atOne.rows;
+    const qreal inkRatio = qreal(atRatio.pixels) / atOne.pixels;
+    QVERIFY2(qAbs(heightRatio / ratio - 1) <= 0.2, qPrintable(QString::number(heightRatio)));
+    QVERIFY2(qAbs(inkRatio / (ratio * ratio) - 1) <= 0.35, qPrintable(QString::number(inkRatio)));
+
+    // Sharp: no shade between the text and its background, at any ratio.
+    QCOMPARE(coloursOf(shown), coloursOf(design));
+    // At a whole ratio, each pixel of the design is a square of whole pixels.
+    if (ratio == qRound(ratio))
+        QCOMPARE(shown, design.scaled(shown.size()));
+}
+
+void DeviceRatioTest::theWindowKeepsItsLogicalLayout()
+{
+    FormFixture fixture;
+    if (fixture.form().windowHandle()->devicePixelRatio() == 1)
+        QSKIP("run with QT_SCALE_FACTOR above 1");
+    // The face's metrics are those of ratio 1, so every label keeps its design size.
+    QCOMPARE(fixture.label(1)->geometry(), QRect(56, 48, 317, 16));
+    QCOMPARE(fixture.label(3)->geometry(), QRect(56, 192, 125, 20));
+    QCOMPARE(fixture.edit(1)->geometry(), QRect(72, 112, 50, 21));
+}
+
+void DeviceRatioTest::twiceTheDensityDrawsTheFaceAsTwiceTheRatio_data()
+{
+    QTest::addColumn<int>("characterHeight");
+    // The window font, Label1's and Label3's: their strikes at twice their size.
+    QTest::newRow("11") << 11;
+    QTest::newRow("13") << 13;
+    QTest::newRow("16") << 16;
+}
+
+void DeviceRatioTest::twiceTheDensityDrawsTheFaceAsTwiceTheRatio()
+{
+    // At 192 pixels per inch a form asks for twice the character height;
+    // at ratio 2 Qt draws the height of 96 twice as large. Both must be the
+    // same pixels.
+    QFETCH(int, characterHeight);
+    const QString text = QStringLiteral("Podaj długość, szerokość ĄŚŻŹ 0123");
+    const auto drawn = [&text](const QFont& font, qreal ratio) {
+        const QFontMetrics metrics(font);
+        QImage image(QSize(metrics.horizontalAdvance(text), metrics.height()) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(0, metrics.ascent(), text);
+        return image;
+    };
+    const QFont atDesign = platform::designFont(QStringLiteral("MS Sans Serif"), characterHeight);
+    const QFont atTwice = platform::designFont(QStringLiteral("MS Sans Serif"), 2 * characterHeight);
+    QCOMPARE(QFontMetrics(atTwice).height(), 2 * QFontMetrics(atDesign).height());
+    QImage byRatio = drawn(atDesign, 2);
+    byRatio.setDevicePixelRatio(1); // compared in device pixels
+    QCOMPARE(drawn(atTwice, 1), byRatio);
+}
+
+TIRELON_TEST_MAIN(DeviceRatioTest)
+#include "DeviceRatioTest.moc"
