@@ -228,3 +228,62 @@ def pixel(x, y):
                            check=True, capture_output=True, text=True).stdout
     colour = shown.splitlines()[-1].split("#", 1)[1][:6]
     return tuple(int(colour[i:i + 2], 16) for i in (0, 2, 4))
+
+
+class Picture:
+    """A screenshot of a window, as its red, green and blue bytes."""
+
+    def __init__(self, data, width, height):
+        self.data, self.width, self.height = data, width, height
+
+    @classmethod
+    def of_window(cls, window_id, width, height):
+        shot = subprocess.run(["import", "-window", window_id, "-depth", "8", "rgb:-"],
+                              check=True, capture_output=True).stdout
+        return cls(shot, width, height)
+
+    def rgb(self, x, y):
+        at = 3 * (self.width * y + x)
+        return tuple(self.data[at:at + 3])
+
+    def light_area(self):
+        """The bounds of the light window on the darker desktop: the rows with
+        a long run of light pixels (a panel's clock is not counted)."""
+        rows = []
+        for y in range(self.height):
+            columns = [x for x in range(self.width) if min(self.rgb(x, y)) >= 200]
+            if len(columns) >= 300:
+                rows.append((y, columns[0], columns[-1]))
+        if not rows:
+            return None
+        top, bottom = rows[0][0], rows[-1][0]
+        left, right = min(r[1] for r in rows), max(r[2] for r in rows)
+        return left, top, right - left + 1, bottom - top + 1
+
+    def window_area(self):
+        """The light area, and round it the black outline of the frame the
+        program draws itself, where it has one (a pixel wide at ratio 1)."""
+        area = self.light_area()
+        while area is not None:
+            left, top, width, height = area
+            right, bottom = left + width, top + height
+            if left == 0 or top == 0 or right >= self.width or bottom >= self.height:
+                break
+            middle_x, middle_y = left + width // 2, top + height // 2
+            edges = [(left - 1, middle_y), (right, middle_y), (middle_x, top - 1), (middle_x, bottom)]
+            if any(self.rgb(x, y) != (0, 0, 0) for x, y in edges):
+                break
+            area = left - 1, top - 1, width + 2, height + 2
+        return area
+
+    def changed_from(self, before, outside=()):
+        """The bounds of the pixels that differ from another picture, leaving out some areas."""
+        xs, ys = [], []
+        for y in range(self.height):
+            for x in range(self.width):
+                if any(l <= x < l + w and t <= y < t + h for l, t, w, h in outside):
+                    continue
+                if max(abs(a - b) for a, b in zip(self.rgb(x, y), before.rgb(x, y))) > 40:
+                    xs.append(x)
+                    ys.append(y)
+        return (min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1) if xs else None

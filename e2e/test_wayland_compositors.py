@@ -26,7 +26,7 @@ import unittest
 
 import pyatspi
 
-from desktop import OUTPUT_FOLDER, Program, run_suite, suite, wait_for, xdotool
+from desktop import OUTPUT_FOLDER, Picture, Program, run_suite, suite, wait_for, xdotool
 
 OUTPUT_SIZE = (1024, 768)
 DESIGNED_SIZE = (424, 318)
@@ -198,9 +198,7 @@ class Compositor:
         return environment
 
     def screenshot(self):
-        shot = subprocess.run(["import", "-window", self.window_id, "-depth", "8", "rgb:-"],
-                              check=True, capture_output=True).stdout
-        return Picture(shot, *OUTPUT_SIZE)
+        return Picture.of_window(self.window_id, *OUTPUT_SIZE)
 
     def click(self, x, y):
         # Some X11 backends move their pointer by the X pointer's steps, so the
@@ -210,41 +208,6 @@ class Compositor:
         xdotool("mousemove", "--window", self.window_id, "0", "0", "sleep", "0.1",
                 "mousemove", "--window", self.window_id, str(width - 1), str(height - 1), "sleep", "0.1",
                 "mousemove", "--window", self.window_id, str(x), str(y), "sleep", "0.1", "click", "1")
-
-
-class Picture:
-    def __init__(self, data, width, height):
-        self.data, self.width, self.height = data, width, height
-
-    def rgb(self, x, y):
-        at = 3 * (self.width * y + x)
-        return tuple(self.data[at:at + 3])
-
-    def light_area(self):
-        """The bounds of the light window on the darker desktop: the rows with
-        a long run of light pixels (a panel's clock is not counted)."""
-        rows = []
-        for y in range(self.height):
-            columns = [x for x in range(self.width) if min(self.rgb(x, y)) >= 200]
-            if len(columns) >= 300:
-                rows.append((y, columns[0], columns[-1]))
-        if not rows:
-            return None
-        top, bottom = rows[0][0], rows[-1][0]
-        left, right = min(r[1] for r in rows), max(r[2] for r in rows)
-        return left, top, right - left + 1, bottom - top + 1
-
-    def changed_from(self, before, outside=()):
-        """The bounds of the pixels that differ from another picture, leaving out some areas."""
-        xs, ys = [], []
-        for y in range(self.height):
-            for x in range(self.width):
-                if any(l <= x < l + w and t <= y < t + h for l, t, w, h in outside):
-                    continue
-                if max(abs(a - b) for a, b in zip(self.rgb(x, y), before.rgb(x, y))) > 40:
-                    xs.append(x)
-                    ys.append(y)
-        return (min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1) if xs else None
 
 
 def first_toplevel_buffers(trace):
@@ -311,11 +274,11 @@ def measure(launch):
     for _ in range(30):
         time.sleep(0.5)
         again = compositor.screenshot()
-        steady = steady + 1 if again.light_area() == before.light_area() is not None else 0
+        steady = steady + 1 if again.window_area() == before.window_area() is not None else 0
         before = again
         if steady == 2:
             break
-    main = figures["main window"] = before.light_area()
+    main = figures["main window"] = before.window_area()
     left, top, width, height = main
     if launch.native:
         trace = launch.trace()

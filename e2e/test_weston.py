@@ -14,21 +14,32 @@ import unittest
 
 import pyatspi
 
-from desktop import (OUTPUT_FOLDER, Program, TITLE, client_geometry, run_suite, suite, text_of, wait_for,
-                     xdotool)
+from desktop import (OUTPUT_FOLDER, Picture, Program, TITLE, client_geometry, run_suite, suite, text_of,
+                     wait_for, xdotool)
 
+# The output's size; its window on the X display is as many times larger
+# as its scale, and the suite's display is made large enough for scale 2.
 OUTPUT_SIZE = (1024, 768)
+# The program's own frame: its sides, and the caption bar within them.
+FRAME_SIDE, TITLE_BAR, CLOSE_BUTTON_RIGHT = 3, 30, 26
+# The classic caption colours, bar and text.
+ACTIVE_CAPTION, ACTIVE_CAPTION_TEXT = (0, 0, 128), (255, 255, 255)
+INACTIVE_CAPTION, INACTIVE_CAPTION_TEXT = (128, 128, 128), (192, 192, 192)
+# Label1 in the client area, and its size, at ratio 1.
+LABEL1 = (56, 48, 317, 16)
 
 
 class Weston:
     """A Weston compositor drawn in a window of the X display, which takes
     the X display's keyboard and pointer for its own."""
 
-    def __init__(self, name, xwayland=False):
+    def __init__(self, name, xwayland=False, scale=1):
         self.socket = "tirelon-%d-%s" % (os.getpid(), name)
         self.log = os.path.join(suite.output, name + "-weston.log")
+        self.size = (OUTPUT_SIZE[0] * scale, OUTPUT_SIZE[1] * scale)
         command = ["weston", "--backend=x11-backend.so", "--width=%d" % OUTPUT_SIZE[0],
-                   "--height=%d" % OUTPUT_SIZE[1], "--socket=" + self.socket, "--idle-time=0", "--use-pixman"]
+                   "--height=%d" % OUTPUT_SIZE[1],
+                   "--scale=%d" % scale, "--socket=" + self.socket, "--idle-time=0", "--use-pixman"]
         if xwayland:
             command.append("--xwayland")
         with open(self.log, "w") as log:
@@ -38,7 +49,7 @@ class Weston:
         self.window_id = wait_for("Weston's window", self._window)
         self.x_display = wait_for("XWayland's display", self._x_display) if xwayland else None
         # Keys go to the X window under the pointer, so the pointer rests on the output.
-        xdotool("mousemove", "--window", self.window_id, "5", str(OUTPUT_SIZE[1] - 5))
+        xdotool("mousemove", "--window", self.window_id, "5", str(self.size[1] - 5))
 
     def __enter__(self):
         return self
@@ -58,32 +69,14 @@ class Weston:
             listening = re.search(r"xserver listening on display (:\d+)", log.read())
         return listening.group(1) if listening else None
 
-    def light_area(self):
-        """The bounds of the light pixels on the output: the one window on
-        the dark, patterned background (the panel's clock, a short run of
-        light pixels, is not counted)."""
-        shot = subprocess.run(["import", "-window", self.window_id, "-depth", "8", "rgb:-"],
-                              check=True, capture_output=True).stdout
-        width, height = OUTPUT_SIZE
-
-        def light(row, x):
-            return min(row[3 * x:3 * x + 3]) >= 200
-
-        rows = []
-        for y in range(height):
-            row = shot[3 * width * y:3 * width * (y + 1)]
-            columns = [x for x in range(width) if light(row, x)]
-            if len(columns) >= 300:
-                rows.append((y, columns[0], columns[-1]))
-        top, bottom = rows[0][0], rows[-1][0]
-        left, right = min(r[1] for r in rows), max(r[2] for r in rows)
-        return left, top, right - left + 1, bottom - top + 1
+    def screenshot(self):
+        return Picture.of_window(self.window_id, *self.size)
 
     def click(self, x, y):
         # Weston's X11 backend moves its pointer by the X pointer's steps, so
         # the two drift apart; a step into each of two opposite corners
         # pins Weston's pointer to the edge there, and the two agree again.
-        width, height = OUTPUT_SIZE
+        width, height = self.size
         xdotool("mousemove", "--window", self.window_id, "0", "0", "sleep", "0.1",
                 "mousemove", "--window", self.window_id, str(width - 1), str(height - 1), "sleep", "0.1",
                 "mousemove", "--window", self.window_id, str(x), str(y), "sleep", "0.1", "click", "1")
@@ -113,6 +106,45 @@ def xwayland_environment(weston):
     return environment
 
 
+def steady_screenshot(weston):
+    """The output once the window's opening animation is over: two
+    screenshots alike."""
+    before = weston.screenshot()
+
+    def again():
+        nonlocal before
+        shot = weston.screenshot()
+        steady = shot.data == before.data and shot.window_area() is not None
+        before = shot
+        return shot if steady else None
+    return wait_for("the window drawn and still", again)
+
+
+def like(colour, expected):
+    """Whether a colour on Weston's output is the one drawn: its X11 backend
+    gives back 127 for 128, 254 for 255."""
+    return max(abs(a - b) for a, b in zip(colour, expected)) <= 2
+
+
+def caption_pixels(picture, area, colour):
+    """How many pixels of the window's caption bar, between its icon and its
+    close button, are of a colour."""
+    left, top, width, _ = area
+    return sum(like(picture.rgb(x, y), colour) for x in range(left + 31, left + width - CLOSE_BUTTON_RIGHT - 4)
+               for y in range(top + FRAME_SIDE, top + TITLE_BAR - 1))
+
+
+def label1_ink(picture, area, scale):
+    """The rows Label1's text spans and the dark pixels it covers."""
+    left, top = area[:2]
+    x, y, width, height = (v * scale for v in LABEL1)
+    x, y = left + x + FRAME_SIDE * scale, top + y + TITLE_BAR * scale
+    inked = [(row, column) for row in range(y, y + height) for column in range(x, x + width)
+             if max(picture.rgb(column, row)) < 100]
+    rows = {row for row, _ in inked}
+    return max(rows) - min(rows) + 1, len(inked)
+
+
 class OnWeston(unittest.TestCase):
     def check_tree_and_typing(self, program):
         self.assertEqual([box.name for box in program.boxes], ["dłogość", "szerokość", "wysokość"])
@@ -134,12 +166,59 @@ class OnWeston(unittest.TestCase):
     def test_natively_it_works_from_the_keyboard_and_closes_cleanly(self):
         with Weston("native") as weston, started("native", native_environment(weston)) as program:
             self.check_tree_and_typing(program)
-            # The window with the toolkit's own frame, at its designed outer size.
-            left, top, width, height = weston.light_area()
+            # The window with the program's own frame, at its designed outer size.
+            left, top, width, height = weston.screenshot().window_area()
             self.assertEqual((width, height), (424, 318))
             # The frame's close button: 18 pixels square, 8 from the right edge, centred in the 30-pixel title bar.
             weston.click(left + width - 17, top + 15)
             self.assertEqual(program.process.wait(timeout=30), 0)
+
+    def test_natively_its_frame_shows_which_window_is_active(self):
+        with Weston("frame") as weston, started("frame", native_environment(weston)) as program:
+            first = program.boxes[0]
+            wait_for("the focus in the first box", lambda: first.getState().contains(pyatspi.STATE_FOCUSED))
+            shot = steady_screenshot(weston)
+            area = shot.window_area()
+            # A black outline round the designed outer size, as far as its corners.
+            self.assertEqual(area[2:], (424, 318))
+            left, top, width, height = area
+            for corner in ((left, top), (left + width - 1, top), (left, top + height - 1),
+                           (left + width - 1, top + height - 1)):
+                self.assertTrue(like(shot.rgb(*corner), (0, 0, 0)), corner)
+            # Of the caption bar's 9,400 pixels there, the most are the bar's, and some the text's.
+            self.assertGreater(caption_pixels(shot, area, ACTIVE_CAPTION), 5000)
+            self.assertGreater(caption_pixels(shot, area, ACTIVE_CAPTION_TEXT), 100)
+            self.assertEqual(caption_pixels(shot, area, INACTIVE_CAPTION), 0)
+
+            # The error box is active now, the main window not: a box no wider
+            # than half the caption bar leaves most of it in sight.
+            program.type("a")
+            program.key("Tab", "Tab", "Tab", "space")
+            wait_for("the error box", lambda: program.top_level("Tirelon"))
+            shot = steady_screenshot(weston)
+            self.assertGreater(caption_pixels(shot, area, INACTIVE_CAPTION), 2500)
+            self.assertGreater(caption_pixels(shot, area, INACTIVE_CAPTION_TEXT), 50)
+            elsewhere = sum(like(shot.rgb(x, y), ACTIVE_CAPTION) for y in range(shot.height)
+                            for x in range(shot.width) if not (left <= x < left + width and top <= y < top + TITLE_BAR))
+            self.assertGreater(elsewhere, 1000, "the box's caption bar is not the active one")
+            subprocess.run(["import", "-window", weston.window_id, os.path.join(suite.output, "frames.png")])
+
+    def test_natively_at_output_scale_2_the_window_is_drawn_twice_as_large(self):
+        label1 = {}
+        for scale in (1, 2):
+            name = "scale-%d" % scale
+            with Weston(name, scale=scale) as weston, started(name, native_environment(weston)) as program:
+                first = program.boxes[0]
+                wait_for("the focus in the first box", lambda: first.getState().contains(pyatspi.STATE_FOCUSED))
+                shot = steady_screenshot(weston)
+                subprocess.run(["import", "-window", weston.window_id, os.path.join(suite.output, name + ".png")])
+                area = shot.window_area()
+                self.assertEqual(area[2:], (424 * scale, 318 * scale))
+                label1[scale] = label1_ink(shot, area, scale)
+        (rows, ink), (rows_at_2, ink_at_2) = label1[1], label1[2]
+        print("Label1: %d rows, %d pixels of ink at scale 1; %d rows, %d at scale 2" % (rows, ink, rows_at_2, ink_at_2))
+        self.assertLessEqual(abs(rows_at_2 / rows / 2 - 1), 0.2)
+        self.assertLessEqual(abs(ink_at_2 / ink / 4 - 1), 0.35)
 
     def test_through_xwayland_it_works_from_the_keyboard_and_closes_cleanly(self):
         with Weston("xwayland", xwayland=True) as weston, started("xwayland", xwayland_environment(weston)) as program:

@@ -27,6 +27,19 @@ constexpr int iconSize = 22;
 constexpr int iconLeft = 8;
 constexpr int iconTop = 4;
 constexpr int titleGap = 5;
+constexpr int captionGap = 1; // the face between the caption bar and the client area
+
+// The classic desktop's caption colours, so that the window and the boxes
+// over it stand apart, and the active one is plain to see.
+struct CaptionColours {
+    QColor bar;
+    QColor text;
+};
+const CaptionColours activeCaption{QColor(0, 0, 128), QColor(255, 255, 255)};
+const CaptionColours inactiveCaption{QColor(128, 128, 128), QColor(192, 192, 192)};
+// The classic scheme's darkest shadow, which edges a window and a button:
+// the palette's shadow is the grey of some compositors' backgrounds.
+const QColor darkShadow(0, 0, 0);
 
 // A compositor that draws frames says so by offering the decoration
 // protocol, which Qt then uses: the question is asked on a connection of
@@ -51,6 +64,17 @@ bool compositorOffersFrames()
     wayland->destroy(registry);
     wayland->displayDisconnect(display);
     return offered;
+}
+
+// A one-pixel edge along a rectangle, in one colour at its top and left and
+// another at its bottom and right. Filled, not stroked, so that at any
+// device pixel ratio it covers the rectangle's own pixels.
+void drawEdges(QPainter& painter, const QRect& bounds, const QColor& topLeft, const QColor& bottomRight)
+{
+    painter.fillRect(QRect(bounds.left(), bounds.top(), bounds.width(), 1), topLeft);
+    painter.fillRect(QRect(bounds.left(), bounds.top(), 1, bounds.height()), topLeft);
+    painter.fillRect(QRect(bounds.left(), bounds.bottom(), bounds.width(), 1), bottomRight);
+    painter.fillRect(QRect(bounds.right(), bounds.top(), 1, bounds.height()), bottomRight);
 }
 
 } // namespace
@@ -110,15 +134,18 @@ void WaylandFrame::paint()
         QRect(whole.width() - sides.right(), sides.top(), sides.right(), whole.height()), palette.window());
     painter.fillRect(
         QRect(0, whole.height() - sides.bottom(), whole.width(), sides.bottom()), palette.window());
+    // The outline, a pixel wide, where the window ends.
+    drawEdges(painter, whole, darkShadow, darkShadow);
 
+    const CaptionColours& colours = window_.isActiveWindow() ? activeCaption : inactiveCaption;
+    painter.fillRect(captionBar(), colours.bar);
     int titleLeft = sides.left() + titleGap;
     const QIcon icon = window_.windowIcon();
     if (!icon.isNull()) {
         icon.paint(&painter, QRect(iconLeft, iconTop, iconSize, iconSize));
         titleLeft = iconLeft + iconSize + titleGap;
     }
-    const bool active = window_.isActiveWindow();
-    painter.setPen(palette.color(active ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setPen(colours.text);
     const QRect titleBar(titleLeft, 0, closeButton().left() - titleGap - titleLeft, sides.top());
     const QString title
         = painter.fontMetrics().elidedText(window_.windowTitle(), Qt::ElideRight, titleBar.width());
@@ -126,12 +153,25 @@ void WaylandFrame::paint()
     paintCloseButton(painter);
 }
 
+QRect WaylandFrame::captionBar() const
+{
+    // Within the sides, as thick all round as the side frames.
+    const int side = sides.left();
+    return {side, side, window_.width() - 2 * side, sides.top() - side - captionGap};
+}
+
 void WaylandFrame::paintCloseButton(QPainter& painter) const
 {
-    const QRectF button = closeButton();
-    const double cross = button.height() / crossShare;
-    const QRectF crossBounds(button.center() - QPointF(cross / 2, cross / 2), QSizeF(cross, cross));
-    QPen pen = painter.pen();
+    // A button of the face's colour, raised, with its cross in the text's.
+    const QRect button = closeButton();
+    const QPalette& palette = window_.palette();
+    painter.fillRect(button, palette.button());
+    drawEdges(painter, button, palette.color(QPalette::Light), darkShadow);
+
+    const QRectF face = button;
+    const double cross = face.height() / crossShare;
+    const QRectF crossBounds(face.center() - QPointF(cross / 2, cross / 2), QSizeF(cross, cross));
+    QPen pen(palette.color(QPalette::ButtonText));
     pen.setWidth(2);
     painter.setPen(pen);
     painter.setRenderHint(QPainter::Antialiasing);
