@@ -1,7 +1,7 @@
 """End-to-end on Wayland: the real program in a Weston compositor nested in
 the virtual X display, through Qt's Wayland support and through XWayland.
 Each launch must start, show its whole accessibility tree, take typed keys
-and calculate, and end with status 0 when its frame's close button is
+and calculate (with Space on the button and with Alt+O), and end with status 0 when its frame's close button is
 clicked.
 
 Run inside scripts/x-session --a11y; usage:
@@ -162,6 +162,12 @@ class OnWeston(unittest.TestCase):
         program.key("Tab", "space")
         wait_for("the volume", lambda: program.result.name == "200", timeout=10)
         self.assertEqual([text_of(box) for box in program.boxes], ["100", "50", "40"])
+        # Back round to the first box, typed over, and Alt+O: Weston's X11 backend passes Alt on.
+        program.key("Tab")
+        wait_for("the focus in the first box", lambda: first.getState().contains(pyatspi.STATE_FOCUSED))
+        program.type("10")
+        program.key("alt+o")
+        wait_for("the volume after Alt+O", lambda: program.result.name == "20", timeout=10)
 
     def test_natively_it_works_from_the_keyboard_and_closes_cleanly(self):
         with Weston("native") as weston, started("native", native_environment(weston)) as program:
