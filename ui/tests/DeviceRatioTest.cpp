@@ -1,5 +1,6 @@
-// The window at a device pixel ratio above 1 (QT_SCALE_FACTOR): the design
-// drawn that many times as large, the classic face as sharp as at 1.
+// The window and its message boxes at a device pixel ratio above 1
+// (QT_SCALE_FACTOR): the design drawn that many times as large, the classic
+// face as sharp as at 1.
 #include "FormFixture.h"
 #include "TestMain.h"
 #include "ui/Uni.h"
@@ -7,6 +8,8 @@
 #include "components/TLabel.h"
 #include "look/DesignFont.h"
 
+#include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QWindow>
 
@@ -60,6 +63,7 @@ private slots:
     void labelsAreTheDesignAtTheRatio_data();
     void labelsAreTheDesignAtTheRatio();
     void theWindowKeepsItsLogicalLayout();
+    void messageBoxesAreDrawnAtTheRatio();
     void twiceTheDensityDrawsTheFaceAsTwiceTheRatio_data();
     void twiceTheDensityDrawsTheFaceAsTwiceTheRatio();
 };
@@ -113,6 +117,29 @@ void DeviceRatioTest::theWindowKeepsItsLogicalLayout()
     QCOMPARE(fixture.label(1)->geometry(), QRect(56, 48, 317, 16));
     QCOMPARE(fixture.label(3)->geometry(), QRect(56, 192, 125, 20));
     QCOMPARE(fixture.edit(1)->geometry(), QRect(72, 112, 50, 21));
+}
+
+void DeviceRatioTest::messageBoxesAreDrawnAtTheRatio()
+{
+    FormFixture fixture;
+    const qreal ratio = fixture.form().windowHandle()->devicePixelRatio();
+    if (ratio == 1)
+        QSKIP("run with QT_SCALE_FACTOR above 1");
+    fixture.type(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("1"));
+    FormFixture::whileMessageIsOpen([&] { fixture.button()->click(); },
+        [&](QMessageBox& box) {
+            auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(text != nullptr);
+            QImage shown = text->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            shown.setDevicePixelRatio(1);
+            const QImage design = drawnAt(*text, 1);
+            const QRgb background = text->palette().color(QPalette::Window).rgb();
+            const Ink atOne = inkOf(design, background), atRatio = inkOf(shown, background);
+            QVERIFY(atOne.pixels > 0);
+            QVERIFY(qAbs(qreal(atRatio.rows) / atOne.rows / ratio - 1) <= 0.2);
+            QVERIFY(qAbs(qreal(atRatio.pixels) / atOne.pixels / (ratio * ratio) - 1) <= 0.35);
+            QCOMPARE(coloursOf(shown), coloursOf(design));
+        });
 }
 
 void DeviceRatioTest::twiceTheDensityDrawsTheFaceAsTwiceTheRatio_data()
