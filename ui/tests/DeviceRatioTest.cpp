@@ -1,4 +1,4 @@
-// The window and its message boxes at a device pixel ratio above 1
+// The window, its message boxes and hint at a device pixel ratio above 1
 // (QT_SCALE_FACTOR): the design drawn that many times as large, the classic
 // face as sharp as at 1.
 #include "FormFixture.h"
@@ -8,6 +8,8 @@
 #include "components/TLabel.h"
 #include "look/DesignFont.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -21,13 +23,13 @@ struct Ink {
     int pixels = 0;
 };
 
-Ink inkOf(const QImage& image, QRgb background)
+Ink inkOf(const QImage& image, QRgb text)
 {
     Ink ink;
     int top = image.height(), bottom = -1;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) {
+            if (image.pixel(x, y) == text) {
                 ++ink.pixels;
                 top = qMin(top, y);
                 bottom = qMax(bottom, y);
@@ -54,6 +56,44 @@ QSet<QRgb> coloursOf(const QImage& image)
     return colours;
 }
 
+QLabel* hintWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("hintWindow"))
+            return qobject_cast<QLabel*>(top);
+    return nullptr;
+}
+
+// A label in the classic face, as shown at the ratio against its design at
+// ratio 1, inside any margin and frame round its text.
+void checkDrawnAtRatio(QLabel& label, qreal ratio)
+{
+    const int margin = label.margin();
+    const QRect inside = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QImage design = drawnAt(label, 1).copy(inside);
+    // Compared in device pixels.
+    QImage shown = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    QCOMPARE(shown.size(), (QSizeF(label.size()) * ratio).toSize());
+    shown = shown.copy(
+        QRect((QPointF(inside.topLeft()) * ratio).toPoint(), (QSizeF(inside.size()) * ratio).toSize()));
+
+    // The text is as high as the ratio says, its letters as well.
+    const QRgb text = label.palette().color(label.foregroundRole()).rgb();
+    const Ink atOne = inkOf(design, text), atRatio = inkOf(shown, text);
+    QVERIFY(atOne.pixels > 0);
+    const qreal heightRatio = qreal(atRatio.rows) / atOne.rows;
+    const qreal inkRatio = qreal(atRatio.pixels) / atOne.pixels;
+    QVERIFY2(qAbs(heightRatio / ratio - 1) <= 0.2, qPrintable(QString::number(heightRatio)));
+    QVERIFY2(qAbs(inkRatio / (ratio * ratio) - 1) <= 0.35, qPrintable(QString::number(inkRatio)));
+
+    // Sharp: no shade between the text and its background, at any ratio.
+    QCOMPARE(coloursOf(shown), coloursOf(design));
+    // At a whole ratio, each pixel of the design is a square of whole pixels.
+    if (ratio == qRound(ratio))
+        QCOMPARE(shown, design.scaled(shown.size()));
+}
+
 } // namespace
 
 class DeviceRatioTest : public QObject {
@@ -64,6 +104,7 @@ private slots:
     void labelsAreTheDesignAtTheRatio();
     void theWindowKeepsItsLogicalLayout();
     void messageBoxesAreDrawnAtTheRatio();
+    void theHintIsDrawnAtTheRatio();
     void twiceTheDensityDrawsTheFaceAsTwiceTheRatio_data();
     void twiceTheDensityDrawsTheFaceAsTwiceTheRatio();
 };
@@ -85,27 +126,7 @@ void DeviceRatioTest::labelsAreTheDesignAtTheRatio()
     const qreal ratio = fixture.form().windowHandle()->devicePixelRatio();
     if (ratio == 1)
         QSKIP("run with QT_SCALE_FACTOR above 1");
-    platform::TLabel* label = fixture.label(number);
-    const QRgb background = label->palette().color(QPalette::Window).rgb();
-    const QImage design = drawnAt(*label, 1);
-    // Compared in device pixels.
-    QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    shown.setDevicePixelRatio(1);
-
-    // The line is as high as the ratio says, its letters as well.
-    QCOMPARE(shown.size(), (QSizeF(label->size()) * ratio).toSize());
-    const Ink atOne = inkOf(design, background), atRatio = inkOf(shown, background);
-    QVERIFY(atOne.pixels > 0);
-    const qreal heightRatio = qreal(atRatio.rows) / atOne.rows;
-    const qreal inkRatio = qreal(atRatio.pixels) / atOne.pixels;
-    QVERIFY2(qAbs(heightRatio / ratio - 1) <= 0.2, qPrintable(QString::number(heightRatio)));
-    QVERIFY2(qAbs(inkRatio / (ratio * ratio) - 1) <= 0.35, qPrintable(QString::number(inkRatio)));
-
-    // Sharp: no shade between the text and its background, at any ratio.
-    QCOMPARE(coloursOf(shown), coloursOf(design));
-    // At a whole ratio, each pixel of the design is a square of whole pixels.
-    if (ratio == qRound(ratio))
-        QCOMPARE(shown, design.scaled(shown.size()));
+    checkDrawnAtRatio(*fixture.label(number), ratio);
 }
 
 void DeviceRatioTest::theWindowKeepsItsLogicalLayout()
@@ -130,16 +151,21 @@ void DeviceRatioTest::messageBoxesAreDrawnAtTheRatio()
         [&](QMessageBox& box) {
             auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             QVERIFY(text != nullptr);
-            QImage shown = text->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            shown.setDevicePixelRatio(1);
-            const QImage design = drawnAt(*text, 1);
-            const QRgb background = text->palette().color(QPalette::Window).rgb();
-            const Ink atOne = inkOf(design, background), atRatio = inkOf(shown, background);
-            QVERIFY(atOne.pixels > 0);
-            QVERIFY(qAbs(qreal(atRatio.rows) / atOne.rows / ratio - 1) <= 0.2);
-            QVERIFY(qAbs(qreal(atRatio.pixels) / atOne.pixels / (ratio * ratio) - 1) <= 0.35);
-            QCOMPARE(coloursOf(shown), coloursOf(design));
+            checkDrawnAtRatio(*text, ratio);
         });
+}
+
+void DeviceRatioTest::theHintIsDrawnAtTheRatio()
+{
+    FormFixture fixture;
+    const qreal ratio = fixture.form().windowHandle()->devicePixelRatio();
+    if (ratio == 1)
+        QSKIP("run with QT_SCALE_FACTOR above 1");
+    QCursor::setPos(fixture.edit(1)->mapToGlobal(QPoint(10, 10)));
+    QLabel* hint = nullptr;
+    QTRY_VERIFY((hint = hintWindow()) != nullptr && hint->isVisible());
+    checkDrawnAtRatio(*hint, ratio);
+    QCursor::setPos(0, 0);
 }
 
 void DeviceRatioTest::twiceTheDensityDrawsTheFaceAsTwiceTheRatio_data()
