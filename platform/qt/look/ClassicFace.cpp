@@ -75,7 +75,12 @@ std::optional<QFont> ClassicFace::at(int characterHeight)
     // Each strike is a face of its own, named by its size, whose outlines
     // are the strike's pixels: drawn unsmoothed and unhinted they are the
     // strike itself at its size, and its pixels as squares at a multiple
-    // of it, or at any device pixel ratio.
+    // of it, or at any device pixel ratio. At a ratio the strike of ratio 1
+    // is drawn larger, rather than a strike of the classic face made for
+    // that many more pixels per inch: so every text keeps the metrics the
+    // window is laid out by, and the face stays itself, where the classic
+    // strikes for twice the density (24 pixels and more) are ones this face
+    // lacks.
     QFont font{QLatin1String(family)};
     font.setStyleName(QString::number(classicStrikes[scaled.strike].cellHeight));
     font.setPixelSize(scaled.cellHeight());

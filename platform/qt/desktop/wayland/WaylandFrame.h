@@ -14,8 +14,8 @@ namespace platform {
 // caption bar in the classic active or inactive caption colours, and an
 // outline round the window. Being part of the window from its first frame,
 // it also leaves the window's outer size the same from the first frame on,
-// where Qt's frame is added only once the window is shown. The title bar moves the window and the
-// edges resize it, as the compositor does it.
+// where Qt's frame is added only once the window is shown. The title bar
+// moves the window and the edges resize it, as the compositor does it.
 class WaylandFrame : public QObject {
     Q_OBJECT
 
