@@ -11,17 +11,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
+#include <cstring>
 #include <stdexcept>
 
 extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = WindowSettling::Clock;
 
-// A window that paints nothing for this long has finished its first paint.
-constexpr std::chrono::milliseconds quietAfterPaint(150);
+// Windows that have shown nothing new for this long rest: their first
+// paint is over. Longer than a caret's blink, which changes too little to
+// count, and than any pause in painting a window.
+constexpr std::chrono::seconds restingTime(1);
+constexpr std::chrono::seconds longestStart(30);
 
 [[noreturn]] void fail(const std::string& why)
 {
@@ -73,38 +76,100 @@ FirstFrameObserver::~FirstFrameObserver()
     xcb_disconnect(connection_);
 }
 
-bool FirstFrameObserver::waitForDamage(std::chrono::milliseconds timeout)
+bool FirstFrameObserver::takeEvents(Clock::time_point now)
 {
-    const auto deadline = Clock::now() + timeout;
-    for (;;) {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-            const unsigned type = event->response_type & 0x7f;
-            if (type == XCB_CREATE_NOTIFY) {
-                const xcb_window_t window = reinterpret_cast<xcb_create_notify_event_t*>(event)->window;
-                if (!isForeign(window)) {
-                    const unsigned damage = xcb_generate_id(connection_);
-                    xcb_damage_create(connection_, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-                    xcb_flush(connection_);
-                    damages_.push_back(damage);
-                }
+    std::vector<xcb_window_t> toCapture;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+        const unsigned type = event->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            const xcb_window_t window = reinterpret_cast<xcb_create_notify_event_t*>(event)->window;
+            if (!isForeign(window)) {
+                const unsigned damage = xcb_generate_id(connection_);
+                xcb_damage_create(connection_, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                windows_[window].damage = damage;
             }
-            std::free(event);
-            if (type == damageEvent_)
-                return true;
+        } else if (type == damageEvent_) {
+            const xcb_window_t window = reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable;
+            if (windows_.contains(window)
+                && std::find(toCapture.begin(), toCapture.end(), window) == toCapture.end())
+                toCapture.push_back(window);
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0)
-            return false;
-        pollfd descriptor{xcb_get_file_descriptor(connection_), POLLIN, 0};
-        poll(&descriptor, 1, int(left.count()));
+        std::free(event);
     }
+    capture(toCapture, now);
+    xcb_flush(connection_);
+    return !toCapture.empty();
+}
+
+void FirstFrameObserver::capture(const std::vector<xcb_window_t>& windows, Clock::time_point when)
+{
+    // The damage is taken back before the pixels are read: whatever is
+    // painted after that is reported again, and captured then.
+    std::vector<xcb_get_geometry_cookie_t> geometries;
+    for (const xcb_window_t window : windows) {
+        xcb_damage_subtract(connection_, windows_[window].damage, XCB_NONE, XCB_NONE);
+        geometries.push_back(xcb_get_geometry(connection_, window));
+    }
+    std::vector<xcb_get_image_cookie_t> images;
+    std::vector<WindowImage> shown(windows.size());
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        if (xcb_get_geometry_reply_t* geometry
+            = xcb_get_geometry_reply(connection_, geometries[i], nullptr)) {
+            shown[i].width = geometry->width;
+            shown[i].height = geometry->height;
+            std::free(geometry);
+        }
+        images.push_back(xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, windows[i], 0, 0,
+            static_cast<std::uint16_t>(shown[i].width), static_cast<std::uint16_t>(shown[i].height),
+            ~std::uint32_t{0}));
+    }
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        xcb_get_image_reply_t* image = xcb_get_image_reply(connection_, images[i], nullptr);
+        const auto bytes = image != nullptr ? static_cast<std::size_t>(xcb_get_image_data_length(image)) : 0;
+        // A window no longer on the screen has nothing to show.
+        if (image == nullptr
+            || bytes != std::size_t(shown[i].width) * std::size_t(shown[i].height) * sizeof(std::uint32_t)) {
+            std::free(image);
+            windows_[windows[i]].settling = WindowSettling();
+            continue;
+        }
+        shown[i].pixels.resize(bytes / sizeof(std::uint32_t));
+        std::memcpy(shown[i].pixels.data(), xcb_get_image_data(image), bytes);
+        std::free(image);
+        windows_[windows[i]].settling.capture(when, std::move(shown[i]));
+    }
+}
+
+bool FirstFrameObserver::waitForEvents(Clock::time_point deadline)
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0)
+        return false;
+    pollfd descriptor{xcb_get_file_descriptor(connection_), POLLIN, 0};
+    poll(&descriptor, 1, int(left.count()));
+    return true;
+}
+
+bool FirstFrameObserver::anyCaptured() const
+{
+    return std::any_of(windows_.begin(), windows_.end(),
+        [](const auto& window) { return window.second.settling.captured(); });
+}
+
+Clock::time_point FirstFrameObserver::lastChange() const
+{
+    Clock::time_point last{};
+    for (const auto& [window, watched] : windows_)
+        if (watched.settling.captured())
+            last = std::max(last, watched.settling.settledSince());
+    return last;
 }
 
 void FirstFrameObserver::forgetWindows()
 {
-    for (const unsigned damage : damages_)
-        xcb_damage_destroy(connection_, damage);
-    damages_.clear();
+    for (const auto& [window, watched] : windows_)
+        xcb_damage_destroy(connection_, watched.damage);
+    windows_.clear();
     xcb_flush(connection_);
     // Drop what the last program's windows still reported.
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection_))
@@ -118,12 +183,26 @@ FirstFrameObserver::Start FirstFrameObserver::measure(const std::string& program
     const auto started = Clock::now();
     if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0)
         fail("cannot start " + program);
-    const bool painted = waitForDamage(std::chrono::seconds(30));
-    const auto firstFrame = Clock::now() - started;
-    // The first paint ends where the window rests for a while.
-    auto lastFrame = firstFrame;
-    while (painted && waitForDamage(quietAfterPaint))
-        lastFrame = Clock::now() - started;
+    const auto givenUp = started + longestStart;
+
+    bool painted = false;
+    auto firstFrame = started;
+    bool rested = false;
+    for (;;) {
+        const auto now = Clock::now();
+        if (takeEvents(now) && !painted) {
+            painted = true;
+            firstFrame = now;
+        }
+        if (anyCaptured() && now - lastChange() >= restingTime) {
+            rested = true;
+            break;
+        }
+        const auto deadline = anyCaptured() ? std::min(givenUp, lastChange() + restingTime) : givenUp;
+        if (!waitForEvents(deadline) && deadline == givenUp)
+            break;
+    }
+    const auto complete = lastChange();
 
     kill(child, SIGTERM);
     int status = 0;
@@ -132,5 +211,7 @@ FirstFrameObserver::Start FirstFrameObserver::measure(const std::string& program
     forgetWindows();
     if (!painted)
         fail(program + " painted nothing within 30 s");
-    return {firstFrame, lastFrame, usage.ru_maxrss};
+    if (!rested)
+        fail(program + " did not rest within 30 s");
+    return {firstFrame - started, complete - started, usage.ru_maxrss};
 }
