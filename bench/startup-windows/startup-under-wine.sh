@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs the start-up observer of bench/startup on two Windows programs under
+# Runs the start-up observer of bench/startup on Windows programs under
 # Wine, on the current X display (scripts/x-session):
-#   startup-under-wine.sh OBSERVER PAIRS PROGRAM.exe BARE.exe PREFIX TEMPLATE
+#   startup-under-wine.sh OBSERVER ROUNDS PREFIX TEMPLATE PROGRAM.exe REFERENCE.exe...
 # PREFIX becomes a copy of the display prefix TEMPLATE (made with
 # scripts/wine-prefix where it does not exist yet) without its virtual
 # desktop: there every program's windows are made inside the desktop's X
@@ -9,8 +9,12 @@
 # windows, would not see them. Wine still draws the frames itself
 # (Decorated=N), so each program's window is one X window of its own.
 set -euo pipefail
-[ $# -eq 6 ] || { echo "usage: startup-under-wine.sh OBSERVER PAIRS PROGRAM.exe BARE.exe PREFIX TEMPLATE" >&2; exit 2; }
-observer=$1 pairs=$2 program=$3 bare=$4 prefix=$5 template=$6
+[ $# -ge 6 ] || {
+  echo "usage: startup-under-wine.sh OBSERVER ROUNDS PREFIX TEMPLATE PROGRAM.exe REFERENCE.exe..." >&2
+  exit 2
+}
+observer=$1 rounds=$2 prefix=$3 template=$4
+shift 4
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 [ -f "$template/system.reg" ] || "$root/scripts/wine-prefix" "$template"
@@ -24,12 +28,16 @@ wineserver -w # the desktop that command started was still the virtual one
 wineserver -p
 wine cmd /c exit </dev/null >/dev/null 2>&1
 
-# The observer starts a program without arguments; these start each under Wine.
-for exe in "$program" "$bare"; do
-  cat >"$prefix/start-$(basename "$exe" .exe)" <<START
+# The observer starts a program without arguments; these start each under
+# Wine, named as the program is.
+starters=()
+for exe in "$@"; do
+  starter=$prefix/$(basename "$exe")
+  cat >"$starter" <<START
 #!/bin/sh
 exec wine '$exe'
 START
-  chmod +x "$prefix/start-$(basename "$exe" .exe)"
+  chmod +x "$starter"
+  starters+=("$starter")
 done
-"$observer" "$pairs" "$prefix/start-$(basename "$program" .exe)" "$prefix/start-$(basename "$bare" .exe)"
+"$observer" "$rounds" "${starters[@]}"
