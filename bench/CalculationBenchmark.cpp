@@ -8,9 +8,12 @@
 
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -25,14 +28,29 @@ void integerFromOurConversion(benchmark::State& state)
 }
 BENCHMARK(integerFromOurConversion);
 
+// The same work with std::from_chars: the leading spaces skipped, and the
+// text refused unless it is a number in range to its end.
+calc::Dimension integerWithStdFromChars(const std::string& text)
+{
+    const char* first = text.data();
+    const char* const last = text.data() + text.size();
+    while (first != last && *first == ' ')
+        ++first;
+    calc::Dimension value = 0;
+    const auto result = std::from_chars(first, last, value);
+    if (result.ec != std::errc{} || result.ptr != last)
+        throw std::invalid_argument(text);
+    return value;
+}
+
 void integerFromStdFromChars(benchmark::State& state)
 {
+    for (const std::string& text : decimalTexts)
+        if (integerWithStdFromChars(text) != calc::textToInteger(text))
+            state.SkipWithError("std::from_chars reads another value");
     for (auto _ : state)
-        for (const std::string& text : decimalTexts) {
-            std::int32_t value = 0;
-            std::from_chars(text.data(), text.data() + text.size(), value);
-            benchmark::DoNotOptimize(value);
-        }
+        for (const std::string& text : decimalTexts)
+            benchmark::DoNotOptimize(integerWithStdFromChars(text));
     state.SetItemsProcessed(state.iterations() * std::ssize(decimalTexts));
 }
 BENCHMARK(integerFromStdFromChars);
@@ -49,17 +67,38 @@ void volumeTextFromOurConversion(benchmark::State& state)
 }
 BENCHMARK(volumeTextFromOurConversion);
 
-// The nearest standard equivalent: the count as a fixed-point double with
-// four decimals (it keeps trailing zeros, so it does a little less work).
+// The same text made from std::to_chars of the count's magnitude: at least
+// five digits, the separator before the last four, trailing zeros and a
+// separator left alone dropped, and the sign.
+std::string volumeTextWithStdToChars(std::int64_t count, char decimalSeparator)
+{
+    std::array<char, 24> digits{};
+    const std::uint64_t magnitude = count < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(count)
+                                              : static_cast<std::uint64_t>(count);
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr;
+    const auto length = static_cast<std::size_t>(end - digits.data());
+    const std::size_t padding = length < 5 ? 5 - length : 0;
+    std::string text;
+    if (count < 0)
+        text += '-';
+    text.append(padding, '0');
+    text.append(digits.data(), length);
+    text.insert(text.end() - 4, decimalSeparator);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == decimalSeparator)
+        text.pop_back();
+    return text;
+}
+
 void volumeTextFromStdToChars(benchmark::State& state)
 {
+    for (const std::int64_t count : volumeCounts)
+        if (volumeTextWithStdToChars(count, ',') != calc::volumeToText(calc::Volume{count}, ','))
+            state.SkipWithError("std::to_chars makes another text");
     for (auto _ : state)
-        for (const std::int64_t count : volumeCounts) {
-            std::array<char, 48> buffer{};
-            const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                static_cast<double>(count) / 10000, std::chars_format::fixed, 4);
-            benchmark::DoNotOptimize(std::string(buffer.data(), result.ptr));
-        }
+        for (const std::int64_t count : volumeCounts)
+            benchmark::DoNotOptimize(volumeTextWithStdToChars(count, ','));
     state.SetItemsProcessed(state.iterations() * std::ssize(volumeCounts));
 }
 BENCHMARK(volumeTextFromStdToChars);
