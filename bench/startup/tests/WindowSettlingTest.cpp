@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -29,6 +30,12 @@ struct Case {
     std::vector<Capture> captures;
     int settledAt;
 };
+
+// Named in the test's output by its name alone.
+void PrintTo(const Case& each, std::ostream* out)
+{
+    *out << each.name;
+}
 
 const std::size_t caret = WindowSettling::caretPixels;
 
