@@ -126,8 +126,8 @@ void FirstFrameObserver::capture(const std::vector<xcb_window_t>& windows, Clock
     for (std::size_t i = 0; i < windows.size(); ++i) {
         xcb_get_image_reply_t* image = xcb_get_image_reply(connection_, images[i], nullptr);
         const auto bytes = image != nullptr ? static_cast<std::size_t>(xcb_get_image_data_length(image)) : 0;
-        // A window no longer on the screen has nothing to show.
-        if (image == nullptr
+        // A window no longer on the screen, or of no size, has nothing to show.
+        if (image == nullptr || bytes == 0
             || bytes != std::size_t(shown[i].width) * std::size_t(shown[i].height) * sizeof(std::uint32_t)) {
             std::free(image);
             windows_[windows[i]].settling = WindowSettling();
