@@ -58,6 +58,57 @@ protected:
     }
 };
 
+// What the boxes tell a screen reader while it lives: where the caret went
+// and the text each change removed and inserted, taken before the bridge.
+class CaretEvents {
+public:
+    CaretEvents()
+    {
+        current_ = this;
+        QAccessible::setActive(true);
+        QAccessible::installUpdateHandler(record);
+    }
+    ~CaretEvents()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        current_ = nullptr;
+    }
+    CaretEvents(const CaretEvents&) = delete;
+    CaretEvents& operator=(const CaretEvents&) = delete;
+
+    QList<int> moves;
+    QStringList removed;
+    QStringList inserted;
+
+private:
+    static void record(QAccessibleEvent* event)
+    {
+        if (qobject_cast<platform::TEdit*>(event->object()) == nullptr)
+            return;
+        switch (event->type()) {
+        case QAccessible::TextCaretMoved:
+            current_->moves.append(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
+            break;
+        case QAccessible::TextInserted:
+            current_->inserted.append(static_cast<QAccessibleTextInsertEvent*>(event)->textInserted());
+            break;
+        case QAccessible::TextRemoved:
+            current_->removed.append(static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved());
+            break;
+        case QAccessible::TextUpdated: {
+            const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+            current_->removed.append(update->textRemoved());
+            current_->inserted.append(update->textInserted());
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    static inline CaretEvents* current_ = nullptr;
+};
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -67,7 +118,10 @@ private slots:
     void aBoxIsNamedByItsLabelAndDescribedByItsHint();
     void aBoxReportsOneAttributeRunOverItsWholeText_data();
     void aBoxReportsOneAttributeRunOverItsWholeText();
-    void aBoxTellsControlCharactersAsTheirPictures();
+    void aBoxTellsTheCharactersItHolds();
+    void aBoxTellsEveryMoveOfItsCaret_data();
+    void aBoxTellsEveryMoveOfItsCaret();
+    void aClickThatMovesTheCaretTellsItToo();
     void aBoxTellsItsCaretSelectionAndCharacters();
     void aBoxCanBeEditedThroughItsInterface();
     void eachResultIsANotificationThatComesIntoView_data();
@@ -123,21 +177,81 @@ void AccessibilityTest::aBoxReportsOneAttributeRunOverItsWholeText()
     QCOMPARE(start, -1);
 }
 
-void AccessibilityTest::aBoxTellsControlCharactersAsTheirPictures()
+void AccessibilityTest::aBoxTellsTheCharactersItHolds()
 {
-    // A NUL would end the text on its way over the bus; every character
-    // stands where it is, its picture in its place.
+    // Not the pictures it shows for control characters; but a NUL would end
+    // the text on its way over the bus, and goes as its picture, in its place.
     FormFixture fixture;
     const QString typed
-        = QStringLiteral("1") + QChar(0) + QStringLiteral("2\t3") + QChar(0x7f) + QStringLiteral("4");
-    const QString told = QStringLiteral("1\u24002\u24093\u24214");
-    fixture.edit(2)->setText(typed);
-    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(fixture.edit(2));
+        = QStringLiteral("1") + QChar(0) + QStringLiteral("2\t3") + QChar(0x7f) + QStringLiteral("4\n5");
+    const QString told = QStringLiteral("1\u24002\t3") + QChar(0x7f) + QStringLiteral("4\n5");
+    platform::TEdit* edit = fixture.edit(2);
+    edit->setText(typed);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(edit);
     QCOMPARE(box->text(QAccessible::Value), told);
     QCOMPARE(box->textInterface()->characterCount(), int(typed.size()));
     QCOMPARE(box->textInterface()->text(0, int(typed.size())), told);
-    QCOMPARE(box->textInterface()->text(2, 4), QStringLiteral("2\u2409"));
-    QCOMPARE(fixture.edit(2)->text(), typed);
+    QCOMPARE(box->textInterface()->text(2, 4), QStringLiteral("2\t"));
+    QCOMPARE(edit->text(), typed);
+    // What a change removes and inserts is told the same way.
+    CaretEvents events;
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->setSelection(0, 3);
+    QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier); // types nothing
+    edit->insert(QStringLiteral("\t") + QChar(0));
+    QCOMPARE(edit->text().left(3), QStringLiteral("\t") + QChar(0) + QStringLiteral("\t"));
+    QCOMPARE(events.removed, QStringList{QStringLiteral("1\u24002")});
+    QCOMPARE(events.inserted, QStringList{QStringLiteral("\t\u2400")});
+}
+
+void AccessibilityTest::aBoxTellsEveryMoveOfItsCaret_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QList<int>>("moves");
+    QTest::newRow("typing over the selection, then on")
+        << "0" << -1 << QStringList{"1", "2"} << QList<int>{1, 2};
+    QTest::newRow("Backspace") << "12" << 2 << QStringList{"Backspace"} << QList<int>{1};
+    QTest::newRow("Left, Right, Up and Down")
+        << "12" << 1 << QStringList{"Left", "Right", "Up", "Down"} << QList<int>{0, 1, 0, 1};
+    QTest::newRow("Home and End") << "123" << 1 << QStringList{"Home", "End"} << QList<int>{0, 3};
+    QTest::newRow("selecting with Shift")
+        << "123" << 3 << QStringList{"Shift+Left", "Shift+Home", "Right"} << QList<int>{2, 0, 3};
+    QTest::newRow("a key that moves nothing tells nothing")
+        << "123" << 0 << QStringList{"Home", "Del"} << QList<int>{};
+}
+
+void AccessibilityTest::aBoxTellsEveryMoveOfItsCaret()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QStringList, keys);
+    FormFixture fixture;
+    platform::TEdit* edit = fixture.edit(1);
+    edit->setText(text);
+    edit->setFocus(Qt::MouseFocusReason);
+    if (caret < 0)
+        edit->selectAll(); // as when the box is entered with Tab
+    else
+        edit->setCursorPosition(caret);
+    CaretEvents events;
+    for (const QString& key : keys) {
+        const QKeyCombination combination = QKeySequence(key)[0];
+        QTest::keyClick(edit, combination.key(), combination.keyboardModifiers());
+    }
+    QTEST(events.moves, "moves");
+}
+
+void AccessibilityTest::aClickThatMovesTheCaretTellsItToo()
+{
+    FormFixture fixture;
+    platform::TEdit* edit = fixture.edit(3);
+    edit->setText(QStringLiteral("12345"));
+    edit->setCursorPosition(0);
+    CaretEvents events;
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->characterRect(4).center() + QPoint(3, 0));
+    QCOMPARE(events.moves, QList<int>{5});
 }
 
 void AccessibilityTest::aBoxTellsItsCaretSelectionAndCharacters()

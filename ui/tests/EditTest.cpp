@@ -12,6 +12,9 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -49,9 +52,66 @@ int drawnPixels(platform::TEdit& box)
     return count;
 }
 
+// The box's selection as (anchor, caret).
+Selection selectionOf(const platform::TEdit& box)
+{
+    const int caret = box.cursorPosition();
+    return {box.hasSelectedText() ? box.selectionStart() + box.selectionEnd() - caret : caret, caret};
+}
+
+bool operator==(const Selection& a, const Selection& b)
+{
+    return a.anchor == b.anchor && a.caret == b.caret;
+}
+
+// A point in the box at a fraction of its width, on its text's line.
+QPoint atFraction(const platform::TEdit& box, double fraction)
+{
+    return {int(box.width() * fraction), box.height() / 2};
+}
+
+// One entry of a menu: its text, or "-" for a separator, and whether it can be chosen.
+struct MenuEntry {
+    QString text;
+    bool enabled;
+    bool operator==(const MenuEntry&) const = default;
+};
+
+// The box's context menu as it opens, closed again unused.
+QList<MenuEntry> contextMenuOf(platform::TEdit& box)
+{
+    QList<MenuEntry> entries;
+    QTimer::singleShot(0, [&entries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        for (const QAction* action : menu->actions())
+            entries.append(
+                {action->isSeparator() ? QStringLiteral("-") : action->text(), action->isEnabled()});
+        menu->close();
+    });
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, box.rect().center(), box.mapToGlobal(box.rect().center()));
+    QApplication::sendEvent(&box, &event);
+    return entries;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Selection)
+Q_DECLARE_METATYPE(MenuEntry)
+
+namespace QTest {
+template <> char* toString(const Selection& selection)
+{
+    return qstrdup(QByteArray::number(selection.anchor) + "," + QByteArray::number(selection.caret));
+}
+template <> char* toString(const MenuEntry& entry)
+{
+    return qstrdup(
+        (entry.text + (entry.enabled ? QStringLiteral(" (on)") : QStringLiteral(" (off)"))).toUtf8());
+}
+} // namespace QTest
 
 class EditTest : public QObject {
     Q_OBJECT
@@ -59,9 +119,20 @@ class EditTest : public QObject {
 private slots:
     void editingKeys_data();
     void editingKeys();
+    void theBoxClaimsExactlyTheKeysItHandles_data();
+    void theBoxClaimsExactlyTheKeysItHandles();
     void aDragSelectsAndADoubleClickSelectsAWord();
+    void aDragEndsWhereTheClicksWouldAnchor_data();
+    void aDragEndsWhereTheClicksWouldAnchor();
+    void aDragHeldPastAnEdgeScrollsOnToTheEnd();
     void theMiddleButtonPastesThePrimarySelection();
+    void aSelectionMadeWithKeysIsThePrimarySelection_data();
+    void aSelectionMadeWithKeysIsThePrimarySelection();
+    void thePrimarySelectionLastsUntilTheSelectionIsEdited();
+    void theContextMenuIsTheClassicBoxs_data();
+    void theContextMenuIsTheClassicBoxs();
     void anInputMethodComposesThenCommits();
+    void anInputMethodsPlacesAreInTheTextItWasShown();
     void theCaretStaysInViewAsTheTextGrowsPastTheBox();
     void controlCharactersShowAsTheirPictures();
     void aTextOfMillionsIsKeptWholeAndItsEndsShow();
@@ -134,6 +205,52 @@ void EditTest::editingKeys()
         after.anchor);
 }
 
+void EditTest::theBoxClaimsExactlyTheKeysItHandles_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("claimed");
+    for (const char* key : {"Left", "Shift+Right", "Up", "Shift+Down", "Home", "Shift+End", "Ctrl+Left",
+             "Ctrl+Shift+Right", "Backspace", "Shift+Backspace", "Del", "Ctrl+Backspace", "Ctrl+A", "Ctrl+C",
+             "Ctrl+V", "Ctrl+X", "Ctrl+Z", "5", "Shift+A"})
+        QTest::newRow(key) << key << true;
+    // Keys the box does nothing with are left to the window's shortcuts.
+    for (const char* key : {"Return", "Escape", "F1", "Ctrl+Up", "Alt+Down", "Ctrl+Shift+Up", "Alt+Backspace",
+             "Ctrl+Alt+Backspace", "Ctrl+O"})
+        QTest::newRow(key) << key << false;
+    // Whatever the platform's keys for the line's and the block's ends are.
+    for (const QKeySequence::StandardKey block :
+        {QKeySequence::MoveToStartOfBlock, QKeySequence::MoveToEndOfBlock, QKeySequence::SelectStartOfBlock,
+            QKeySequence::SelectEndOfBlock})
+        for (const QKeySequence& sequence : QKeySequence::keyBindings(block))
+            QTest::newRow(qPrintable(sequence.toString())) << sequence.toString() << true;
+}
+
+void EditTest::theBoxClaimsExactlyTheKeysItHandles()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, claimed);
+    FormFixture fixture;
+    platform::TEdit* box = fixture.edit(2);
+    box->setFocus(Qt::MouseFocusReason);
+    box->setText(QStringLiteral("12 34"));
+    box->setSelection(2, 1);
+    const QKeyCombination combination = QKeySequence(key)[0];
+    QString text;
+    if (combination.key() >= Qt::Key_Space && combination.key() <= Qt::Key_AsciiTilde
+        && !(combination.keyboardModifiers() & ~Qt::ShiftModifier))
+        text = combination.keyboardModifiers().testFlag(Qt::ShiftModifier)
+            ? QChar(combination.key())
+            : QChar(combination.key()).toLower();
+    QKeyEvent shortcut(QEvent::ShortcutOverride, combination.key(), combination.keyboardModifiers(), text);
+    shortcut.ignore();
+    QApplication::sendEvent(box, &shortcut);
+    QCOMPARE(shortcut.isAccepted(), claimed);
+    // What it claims it handles, and nothing else.
+    QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers(), text);
+    QApplication::sendEvent(box, &press);
+    QCOMPARE(press.isAccepted(), claimed);
+}
+
 void EditTest::aDragSelectsAndADoubleClickSelectsAWord()
 {
     FormFixture fixture;
@@ -152,6 +269,77 @@ void EditTest::aDragSelectsAndADoubleClickSelectsAWord()
     QCOMPARE(box->selectedText(), QStringLiteral("45"));
 }
 
+void EditTest::aDragEndsWhereTheClicksWouldAnchor_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("toward"); // of the box's width, from a tenth
+    for (const QString& text :
+        {QStringLiteral("1234567890"), QStringLiteral("0"), QStringLiteral("Łódź 12345")})
+        for (const double toward : {0.5, 0.7, 0.9})
+            QTest::addRow("%s to %.1f", qPrintable(text), toward) << text << toward;
+}
+
+void EditTest::aDragEndsWhereTheClicksWouldAnchor()
+{
+    QFETCH(QString, text);
+    QFETCH(double, toward);
+    FormFixture fixture;
+    platform::TEdit* box = fixture.edit(1); // 50 pixels wide
+    box->setFocus(Qt::MouseFocusReason);
+    box->setText(text);
+    const QPoint from = atFraction(*box, 0.1);
+    const QPoint to = atFraction(*box, toward);
+    // A click at one point, a Shift+click at the other: where each anchors.
+    box->setCursorPosition(0); // the start in view
+    QTest::mouseClick(box, Qt::LeftButton, {}, from);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::ShiftModifier, to);
+    const Selection clicked = selectionOf(*box);
+    // A pixel at a time, as a hand drags: where a character only partly in
+    // view would scroll the box, the same point must stay on the same place.
+    box->setCursorPosition(0);
+    QTest::mousePress(box, Qt::LeftButton, {}, from);
+    for (QPoint at = from; at.x() <= to.x(); ++at.rx()) {
+        QMouseEvent move(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &move);
+    }
+    QTest::mouseRelease(box, Qt::LeftButton, {}, to);
+    QCOMPARE(selectionOf(*box), clicked);
+}
+
+void EditTest::aDragHeldPastAnEdgeScrollsOnToTheEnd()
+{
+    FormFixture fixture;
+    platform::TEdit* box = fixture.edit(1); // 50 pixels wide
+    box->setFocus(Qt::MouseFocusReason);
+    const QString text = QStringLiteral("1234567890123456789012345");
+    box->setText(text);
+    box->setCursorPosition(0);
+    QTest::mousePress(box, Qt::LeftButton, {}, atFraction(*box, 0.1));
+    const int pressed = box->cursorPosition();
+    const QPoint pastTheRight(box->width() + 10, box->height() / 2);
+    QMouseEvent out(
+        QEvent::MouseMove, pastTheRight, box->mapToGlobal(pastTheRight), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(box, &out);
+    const int firstStep = box->cursorPosition();
+    QVERIFY(firstStep < text.size());
+    // Held still there, it goes on to the end, and no further.
+    QTRY_COMPARE_WITH_TIMEOUT(box->cursorPosition(), int(text.size()), 10000);
+    const QRect inside = box->rect().adjusted(2, 2, -2, -2);
+    QVERIFY(inside.contains(box->characterRect(int(text.size()) - 1)));
+    // And back past the left edge, to the start.
+    const QPoint pastTheLeft(-10, box->height() / 2);
+    QMouseEvent back(
+        QEvent::MouseMove, pastTheLeft, box->mapToGlobal(pastTheLeft), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(box, &back);
+    QTRY_COMPARE_WITH_TIMEOUT(box->cursorPosition(), 0, 10000);
+    QVERIFY(inside.contains(box->characterRect(0)));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, pastTheLeft);
+    const int released = box->cursorPosition();
+    QTest::qWait(300);
+    QCOMPARE(box->cursorPosition(), released); // no scrolling once the button is up
+    QCOMPARE(selectionOf(*box), (Selection{pressed, 0}));
+}
+
 void EditTest::theMiddleButtonPastesThePrimarySelection()
 {
     if (!QGuiApplication::clipboard()->supportsSelection())
@@ -162,6 +350,132 @@ void EditTest::theMiddleButtonPastesThePrimarySelection()
     QGuiApplication::clipboard()->setText(QStringLiteral("34"), QClipboard::Selection);
     QTest::mouseClick(box, Qt::MiddleButton, {}, box->characterRect(1).center() + QPoint(3, 0));
     QCOMPARE(box->text(), QStringLiteral("1234"));
+}
+
+void EditTest::aSelectionMadeWithKeysIsThePrimarySelection_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("Shift+Home") << QStringList{"Shift+Home"} << "12 34";
+    QTest::newRow("Shift+Left twice") << QStringList{"Shift+Left", "Shift+Left"} << "34";
+    QTest::newRow("Ctrl+Shift+Left") << QStringList{"Ctrl+Shift+Left"} << "34";
+    QTest::newRow("Ctrl+A") << QStringList{"Home", "Ctrl+A"} << "12 34";
+    QTest::newRow("Shift+Left, then on with Shift+Up") << QStringList{"Shift+Left", "Shift+Up"} << "34";
+}
+
+void EditTest::aSelectionMadeWithKeysIsThePrimarySelection()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("no primary selection here");
+    QFETCH(QStringList, keys);
+    FormFixture fixture;
+    platform::TEdit* box = fixture.edit(1);
+    box->setFocus(Qt::MouseFocusReason);
+    box->setText(QStringLiteral("12 34"));
+    clipboard->setText(QStringLiteral("before"), QClipboard::Selection);
+    for (const QString& key : keys) {
+        const QKeyCombination combination = QKeySequence(key)[0];
+        QTest::keyClick(box, combination.key(), combination.keyboardModifiers());
+    }
+    QFETCH(QString, selected);
+    QCOMPARE(box->selectedText(), selected);
+    QCOMPARE(clipboard->text(QClipboard::Selection), selected);
+    // A middle click in another box pastes it there.
+    platform::TEdit* other = fixture.edit(3);
+    other->setText(QStringLiteral("0"));
+    QTest::mouseClick(other, Qt::MiddleButton, {}, other->rect().center());
+    QCOMPARE(other->text(), QStringLiteral("0") + selected);
+}
+
+void EditTest::thePrimarySelectionLastsUntilTheSelectionIsEdited()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("no primary selection here");
+    FormFixture fixture;
+    platform::TEdit* box = fixture.edit(1);
+    box->setFocus(Qt::MouseFocusReason);
+    box->setText(QStringLiteral("12 34"));
+    // What the box's own code selects is not the person's selection.
+    clipboard->setText(QStringLiteral("before"), QClipboard::Selection);
+    box->setSelection(0, 2);
+    fixture.edit(2)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("before"));
+    // The person's selection is read when it is asked for: as it is then.
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("4"));
+    QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("34"));
+    // Leaving the box drops the selection, but not what it held.
+    fixture.edit(2)->setFocus(Qt::TabFocusReason);
+    QVERIFY(!box->hasSelectedText());
+    QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("34"));
+    // Typed over, it is gone, and so is the box's offer.
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+    QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("12 34"));
+    QTest::keyClick(box, Qt::Key_9);
+    QCOMPARE(box->text(), QStringLiteral("9"));
+    QVERIFY(clipboard->text(QClipboard::Selection).isEmpty());
+    // Another box's selection takes its place.
+    box->setText(QStringLiteral("56"));
+    QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+    platform::TEdit* other = fixture.edit(2);
+    other->setFocus(Qt::MouseFocusReason);
+    other->setText(QStringLiteral("78"));
+    QTest::keyClick(other, Qt::Key_Home, Qt::ShiftModifier);
+    QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("78"));
+}
+
+void EditTest::theContextMenuIsTheClassicBoxs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Selection>("selection");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QList<bool>>("enabled"); // undo, cut, copy, paste, delete, select all
+    QTest::newRow("empty, nothing to paste")
+        << "" << Selection{0, 0} << "" << false << QList<bool>{false, false, false, false, false, false};
+    QTest::newRow("empty, with text to paste")
+        << "" << Selection{0, 0} << "5" << false << QList<bool>{false, false, false, true, false, false};
+    QTest::newRow("the caret in the text")
+        << "12" << Selection{1, 1} << "" << false << QList<bool>{false, false, false, false, false, true};
+    QTest::newRow("part selected") << "12" << Selection{0, 1} << "5" << false
+                                   << QList<bool>{false, true, true, true, true, true};
+    QTest::newRow("everything selected")
+        << "12" << Selection{2, 0} << "" << false << QList<bool>{false, true, true, false, true, false};
+    QTest::newRow("after typing") << "12" << Selection{2, 2} << "" << true
+                                  << QList<bool>{true, false, false, false, false, true};
+}
+
+void EditTest::theContextMenuIsTheClassicBoxs()
+{
+    QFETCH(QString, text);
+    QFETCH(Selection, selection);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, typed);
+    QFETCH(QList<bool>, enabled);
+    FormFixture fixture;
+    platform::TEdit* box = fixture.edit(2);
+    box->setFocus(Qt::MouseFocusReason);
+    box->setText(text);
+    if (typed)
+        QTest::keyClick(box, Qt::Key_3);
+    box->setSelection(selection.anchor, selection.caret - selection.anchor);
+    if (clipboard.isEmpty())
+        QGuiApplication::clipboard()->clear();
+    else
+        QGuiApplication::clipboard()->setText(clipboard);
+    const QList<MenuEntry> expected{{QStringLiteral("&Cofnij"), enabled[0]}, {QStringLiteral("-"), true},
+        {QStringLiteral("Wy&tnij"), enabled[1]}, {QStringLiteral("&Kopiuj"), enabled[2]},
+        {QStringLiteral("Wk&lej"), enabled[3]}, {QStringLiteral("&Usuń"), enabled[4]},
+        {QStringLiteral("-"), true}, {QStringLiteral("Zaznacz &wszystko"), enabled[5]}};
+    QCOMPARE(contextMenuOf(*box), expected);
+    QGuiApplication::clipboard()->clear();
 }
 
 void EditTest::anInputMethodComposesThenCommits()
@@ -184,6 +498,31 @@ void EditTest::anInputMethodComposesThenCommits()
     QCOMPARE(box->text(), QStringLiteral("1ę2"));
     QCOMPARE(box->inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("1ę2"));
     QCOMPARE(box->inputMethodQuery(Qt::ImCursorPosition).toInt(), 2);
+}
+
+void EditTest::anInputMethodsPlacesAreInTheTextItWasShown()
+{
+    FormFixture fixture;
+    platform::TEdit* box = fixture.edit(1);
+    box->setFocus(Qt::MouseFocusReason);
+    box->setText(QString(2000, QLatin1Char('1')));
+    box->setCursorPosition(1000);
+    const QString shown = box->inputMethodQuery(Qt::ImSurroundingText).toString();
+    const int caret = box->inputMethodQuery(Qt::ImCursorPosition).toInt();
+    QCOMPARE(shown.size(), 512); // a window round the caret, not the whole text
+    QCOMPARE(caret, 256);
+    QCOMPARE(box->inputMethodQuery(Qt::ImAbsolutePosition).toInt(), 1000);
+    // The character before the caret, selected by its place in what was shown.
+    QInputMethodEvent selecting(QString(), {{QInputMethodEvent::Selection, caret - 1, 1, {}}});
+    QApplication::sendEvent(box, &selecting);
+    QCOMPARE(selectionOf(*box), (Selection{999, 1000}));
+    // Replaced by a commit: the places are those before the commit.
+    box->setCursorPosition(1000);
+    QInputMethodEvent committing(QString(), {{QInputMethodEvent::Selection, caret + 1, 0, {}}});
+    committing.setCommitString(QStringLiteral("ą"), -1, 1);
+    QApplication::sendEvent(box, &committing);
+    QCOMPARE(box->text().mid(998, 3), QStringLiteral("1ą1"));
+    QCOMPARE(selectionOf(*box), (Selection{1001, 1001}));
 }
 
 void EditTest::theCaretStaysInViewAsTheTextGrowsPastTheBox()

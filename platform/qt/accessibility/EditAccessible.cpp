@@ -26,9 +26,8 @@ void* EditAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QString EditAccessible::text(QAccessible::Text type) const
 {
-    // The text as it shows, so that nothing after a NUL is lost on the way.
     if (type == QAccessible::Value)
-        return withControlPictures(edit()->text());
+        return withNulPictures(edit()->text());
     return QAccessibleWidget::text(type); // the name is the label's, the description the hint
 }
 
@@ -94,7 +93,7 @@ QString EditAccessible::text(int startOffset, int endOffset) const
     const QString whole = edit()->text();
     startOffset = qBound(0, startOffset, int(whole.size()));
     endOffset = qBound(startOffset, endOffset, int(whole.size()));
-    return withControlPictures(whole.mid(startOffset, endOffset - startOffset));
+    return withNulPictures(whole.mid(startOffset, endOffset - startOffset));
 }
 
 int EditAccessible::characterCount() const

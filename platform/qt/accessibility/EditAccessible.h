@@ -6,11 +6,11 @@ namespace platform {
 
 class TEdit;
 
-// What a screen reader learns of a box: its text as it shows (control
-// characters as their pictures, since nothing after a NUL would reach the
-// screen reader), its caret and selection, and one run of text attributes
-// over the whole text, without which screen readers read the text in
-// pieces or not at all.
+// What a screen reader learns of a box: its text as the box holds it (a
+// NUL as its picture, since nothing after one would reach the screen
+// reader), its caret and selection, and one run of text attributes over
+// the whole text, without which screen readers read the text in pieces or
+// not at all.
 class EditAccessible : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {

@@ -162,7 +162,15 @@ int EditLine::positionAt(const EditText& text, qreal x) const
         return text.previousCharacter(first_);
     if (x >= width_)
         return text.nextCharacter(fromLayout(text, line.xToCursor(width_ - caretWidth)));
-    return fromLayout(text, line.xToCursor(x, QTextLine::CursorBetweenCharacters));
+    const int place = fromLayout(text, line.xToCursor(x, QTextLine::CursorBetweenCharacters));
+    // The nearest place may lie in the last pixels, where the caret has no
+    // room: showing it there would scroll, and another character would come
+    // under the pointer, so that a drag ended a character further than a
+    // click at the same point. The place before it is the nearest in view.
+    const std::optional<qreal> placeX = this->x(text, place);
+    if (place > first_ && placeX && *placeX + preeditWidth() > width_ - caretWidth)
+        return text.previousCharacter(place);
+    return place;
 }
 
 } // namespace platform

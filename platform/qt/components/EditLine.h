@@ -40,8 +40,9 @@ public:
     // Where a caret place is drawn, measured from the left edge of the
     // view; nothing for a place too far out of view to measure cheaply.
     std::optional<qreal> x(const EditText& text, int position) const;
-    // The caret place nearest to `x`. Beyond the left or right edge it is
-    // the place one character past that edge, so that a drag there scrolls.
+    // The caret place nearest to `x` that is in view, so that showing the
+    // caret there does not scroll. Beyond the left or right edge it is the
+    // place one character past that edge, so that a drag there scrolls.
     int positionAt(const EditText& text, qreal x) const;
 
     // The part in view, laid out, and where a caret place falls in it.

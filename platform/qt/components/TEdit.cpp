@@ -26,6 +26,16 @@ constexpr int textMargin = 2;
 // for any composition, and never the whole of a long text.
 constexpr int surroundingReach = 256;
 
+// How often a drag held past the box's edge scrolls on by a character, as
+// the classic box does.
+constexpr int dragScrollMilliseconds = 100;
+
+// Where the text an input method is shown starts, for a caret there.
+int surroundingStart(int caret)
+{
+    return qMax(0, caret - surroundingReach);
+}
+
 // A key's text that types: a printable character, a format character or
 // one of private use; never a control character, and nothing with Ctrl.
 bool typesText(const QKeyEvent& event)
@@ -39,40 +49,96 @@ bool typesText(const QKeyEvent& event)
         || (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
-bool isEditKey(const QKeyEvent& event)
-{
-    static const QKeySequence::StandardKey keys[] = {QKeySequence::Undo, QKeySequence::SelectAll,
-        QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Delete,
-        QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord, QKeySequence::MoveToNextChar,
-        QKeySequence::MoveToPreviousChar, QKeySequence::SelectNextChar, QKeySequence::SelectPreviousChar,
-        QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord, QKeySequence::SelectNextWord,
-        QKeySequence::SelectPreviousWord, QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine,
-        QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine};
-    for (const QKeySequence::StandardKey key : keys)
-        if (event.matches(key))
-            return true;
-    return event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Up || event.key() == Qt::Key_Down
-        || typesText(event);
-}
-
-// A single line has no line above or below: Up and Down step back and on,
-// as the classic box has them.
-bool isPlainArrow(const QKeyEvent& event, Qt::Key key)
-{
-    return event.key() == key && !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
-}
-
-QString withShortcut(const char* text, QKeySequence::StandardKey key)
-{
-    // Qt's own line edit offers these, in its words and its translations.
-    return QCoreApplication::translate("QLineEdit", text) + QLatin1Char('\t')
-        + QKeySequence(key).toString(QKeySequence::NativeText);
-}
-
 } // namespace
+
+// A key the box handles and what it does: one of the platform's standard
+// keys, or a key that only Shift or the keypad may accompany. The box
+// claims these keys ahead of the window's shortcuts, and only these, with
+// the keys that type text.
+struct TEdit::KeyBinding {
+    QKeySequence::StandardKey standard;
+    Qt::Key key;
+    void (*run)(TEdit& box, bool shift);
+
+    bool matches(const QKeyEvent& event) const
+    {
+        if (standard != QKeySequence::UnknownKey)
+            return event.matches(standard);
+        return event.key() == key && !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    }
+};
+
+const TEdit::KeyBinding* TEdit::bindingFor(const QKeyEvent& event)
+{
+    using Key = QKeySequence;
+    constexpr Qt::Key standard = Qt::Key_unknown;
+    // A step of the caret without Shift lands on the near end of a selection.
+    static const KeyBinding bindings[] = {
+        {Key::MoveToNextChar, standard,
+            [](TEdit& box, bool) {
+                const EditText& text = box.text_;
+                box.selectTo(
+                    text.hasSelection() ? text.selectionEnd() : text.nextCharacter(text.caret()), false);
+            }},
+        {Key::MoveToPreviousChar, standard,
+            [](TEdit& box, bool) {
+                const EditText& text = box.text_;
+                box.selectTo(
+                    text.hasSelection() ? text.selectionStart() : text.previousCharacter(text.caret()),
+                    false);
+            }},
+        {Key::SelectNextChar, standard,
+            [](TEdit& box, bool) { box.selectTo(box.text_.nextCharacter(box.text_.caret()), true); }},
+        {Key::SelectPreviousChar, standard,
+            [](TEdit& box, bool) { box.selectTo(box.text_.previousCharacter(box.text_.caret()), true); }},
+        // A single line has no line above or below: Up and Down step back
+        // and on, as the classic box has them.
+        {Key::UnknownKey, Qt::Key_Down,
+            [](TEdit& box, bool shift) { box.selectTo(box.text_.nextCharacter(box.text_.caret()), shift); }},
+        {Key::UnknownKey, Qt::Key_Up,
+            [](TEdit& box, bool shift) {
+                box.selectTo(box.text_.previousCharacter(box.text_.caret()), shift);
+            }},
+        {Key::MoveToNextWord, standard,
+            [](TEdit& box, bool) { box.selectTo(box.text_.nextWordStart(box.text_.caret()), false); }},
+        {Key::MoveToPreviousWord, standard,
+            [](TEdit& box, bool) { box.selectTo(box.text_.previousWordStart(box.text_.caret()), false); }},
+        {Key::SelectNextWord, standard,
+            [](TEdit& box, bool) { box.selectTo(box.text_.nextWordStart(box.text_.caret()), true); }},
+        {Key::SelectPreviousWord, standard,
+            [](TEdit& box, bool) { box.selectTo(box.text_.previousWordStart(box.text_.caret()), true); }},
+        // The line is the whole text, and so is the block.
+        {Key::MoveToStartOfLine, standard, [](TEdit& box, bool) { box.selectTo(0, false); }},
+        {Key::MoveToStartOfBlock, standard, [](TEdit& box, bool) { box.selectTo(0, false); }},
+        {Key::MoveToEndOfLine, standard, [](TEdit& box, bool) { box.selectTo(box.text_.size(), false); }},
+        {Key::MoveToEndOfBlock, standard, [](TEdit& box, bool) { box.selectTo(box.text_.size(), false); }},
+        {Key::SelectStartOfLine, standard, [](TEdit& box, bool) { box.selectTo(0, true); }},
+        {Key::SelectStartOfBlock, standard, [](TEdit& box, bool) { box.selectTo(0, true); }},
+        {Key::SelectEndOfLine, standard, [](TEdit& box, bool) { box.selectTo(box.text_.size(), true); }},
+        {Key::SelectEndOfBlock, standard, [](TEdit& box, bool) { box.selectTo(box.text_.size(), true); }},
+        {Key::Undo, standard, [](TEdit& box, bool) { box.undo(); }},
+        {Key::SelectAll, standard, [](TEdit& box, bool) { box.selectEverything(); }},
+        {Key::Copy, standard, [](TEdit& box, bool) { box.copy(); }},
+        {Key::Cut, standard, [](TEdit& box, bool) { box.cut(); }},
+        {Key::Paste, standard, [](TEdit& box, bool) { box.paste(); }},
+        {Key::Delete, standard,
+            [](TEdit& box, bool) { box.eraseTo(box.text_.nextCharacter(box.text_.caret())); }},
+        {Key::DeleteStartOfWord, standard,
+            [](TEdit& box, bool) { box.eraseTo(box.text_.previousWordStart(box.text_.caret())); }},
+        {Key::DeleteEndOfWord, standard,
+            [](TEdit& box, bool) { box.eraseTo(box.text_.nextWordStart(box.text_.caret())); }},
+        {Key::UnknownKey, Qt::Key_Backspace,
+            [](TEdit& box, bool) { box.eraseTo(box.text_.previousCharacter(box.text_.caret())); }},
+    };
+    for (const KeyBinding& binding : bindings)
+        if (binding.matches(event))
+            return &binding;
+    return nullptr;
+}
 
 TEdit::TEdit(QWidget* parent)
     : QWidget(parent)
+    , primary_([this] { return text_.selectedText(); })
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -158,6 +224,20 @@ void TEdit::moveCaret(int position, bool extend)
     changed(before);
 }
 
+void TEdit::selectTo(int position, bool extend)
+{
+    moveCaret(position, extend);
+    if (text_.hasSelection())
+        primary_.offer();
+}
+
+void TEdit::selectEverything()
+{
+    selectAll();
+    if (text_.hasSelection())
+        primary_.offer();
+}
+
 void TEdit::replaceSelection(const QString& text, EditText::Grouping grouping)
 {
     const Marks before = marks();
@@ -166,14 +246,17 @@ void TEdit::replaceSelection(const QString& text, EditText::Grouping grouping)
 
 void TEdit::eraseTo(int position)
 {
+    const Marks before = marks();
     // A selection is erased whole; otherwise the text from the caret to the place given.
     if (!text_.hasSelection())
         text_.setCaret(position, true);
-    replaceSelection(QString());
+    changed(before, text_.replaceSelection(QString()));
 }
 
 void TEdit::changed(const Marks& before, const std::optional<EditText::Change>& change)
 {
+    if (!text_.hasSelection())
+        primary_.withdraw();
     line_.follow(text_);
     restartCaret();
     update();
@@ -185,10 +268,10 @@ void TEdit::tellScreenReader(const Marks& before, const std::optional<EditText::
 {
     if (!QAccessible::isActive())
         return;
-    // A screen reader is told the text as it shows.
+    // In the order Qt's own line edit tells them: the text, the selection, the caret.
     if (change && (!change->removed.isEmpty() || !change->inserted.isEmpty())) {
-        const QString removed = withControlPictures(change->removed);
-        const QString inserted = withControlPictures(change->inserted);
+        const QString removed = withNulPictures(change->removed);
+        const QString inserted = withNulPictures(change->inserted);
         if (removed.isEmpty()) {
             QAccessibleTextInsertEvent event(this, change->position, inserted);
             event.setCursorPosition(text_.caret());
@@ -203,13 +286,19 @@ void TEdit::tellScreenReader(const Marks& before, const std::optional<EditText::
             QAccessible::updateAccessibility(&event);
         }
     }
-    const bool selectionChanged
-        = text_.anchor() != before.anchor || (text_.hasSelection() && text_.caret() != before.caret);
-    if (selectionChanged || (text_.hasSelection() && change)) {
+    const bool hadSelection = before.anchor != before.caret;
+    const bool selectionChanged = text_.hasSelection()
+        ? text_.anchor() != before.anchor || text_.caret() != before.caret || change
+        : hadSelection;
+    if (selectionChanged) {
         QAccessibleTextSelectionEvent event(this, text_.selectionStart(), text_.selectionEnd());
         event.setCursorPosition(text_.caret());
         QAccessible::updateAccessibility(&event);
-    } else if (text_.caret() != before.caret || change) {
+    }
+    // Moved by any means, even where the text or the selection changed with
+    // it; a selection typed over leaves the caret after what was typed,
+    // wherever it stood.
+    if (text_.caret() != before.caret || (change && hadSelection)) {
         QAccessibleTextCursorEvent event(this, text_.caret());
         QAccessible::updateAccessibility(&event);
     }
@@ -228,12 +317,14 @@ void TEdit::restartCaret()
 
 void TEdit::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() != blink_.timerId()) {
+    if (event->timerId() == blink_.timerId()) {
+        caretShown_ = !caretShown_;
+        update(cursorRect());
+    } else if (event->timerId() == dragScroll_.timerId()) {
+        dragTo(dragPoint_);
+    } else {
         QWidget::timerEvent(event);
-        return;
     }
-    caretShown_ = !caretShown_;
-    update(cursorRect());
 }
 
 void TEdit::initStyleOption(QStyleOptionFrame& option) const
@@ -320,9 +411,12 @@ void TEdit::resizeEvent(QResizeEvent* event)
 
 bool TEdit::event(QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride && isEditKey(*static_cast<QKeyEvent*>(event))) {
-        event->accept(); // the box's own keys, not a shortcut's
-        return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (bindingFor(key) != nullptr || typesText(key)) {
+            event->accept(); // the box's own keys, not a shortcut's
+            return true;
+        }
     }
     // The base marks the box polished, which fitting waits for.
     const bool handled = QWidget::event(event);
@@ -380,85 +474,22 @@ void TEdit::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     // Leaving for another window or a menu keeps the selection; leaving for
-    // another box drops it.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    // another box drops it, though it can still be pasted there with the
+    // middle button.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        primary_.keep();
         deselect();
+    }
     restartCaret();
     update();
 }
 
-bool TEdit::handleEditKey(QKeyEvent& event)
-{
-    if (event.matches(QKeySequence::Undo))
-        undo();
-    else if (event.matches(QKeySequence::SelectAll))
-        selectAll();
-    else if (event.matches(QKeySequence::Copy))
-        copy();
-    else if (event.matches(QKeySequence::Cut))
-        cut();
-    else if (event.matches(QKeySequence::Paste))
-        paste();
-    else if (event.matches(QKeySequence::Delete))
-        eraseTo(text_.nextCharacter(text_.caret()));
-    else if (event.matches(QKeySequence::DeleteStartOfWord))
-        eraseTo(text_.previousWordStart(text_.caret()));
-    else if (event.matches(QKeySequence::DeleteEndOfWord))
-        eraseTo(text_.nextWordStart(text_.caret()));
-    else if (event.key() == Qt::Key_Backspace
-        && !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
-        eraseTo(text_.previousCharacter(text_.caret()));
-    else if (typesText(event))
-        replaceSelection(event.text(), EditText::Grouping::Typing);
-    else
-        return false;
-    return true;
-}
-
-bool TEdit::handleMoveKey(QKeyEvent& event)
-{
-    const int caret = text_.caret();
-    // With a selection, a step of the caret without Shift lands on its near end.
-    const bool collapse = text_.hasSelection();
-    if (event.matches(QKeySequence::MoveToNextChar))
-        moveCaret(collapse ? text_.selectionEnd() : text_.nextCharacter(caret), false);
-    else if (event.matches(QKeySequence::MoveToPreviousChar))
-        moveCaret(collapse ? text_.selectionStart() : text_.previousCharacter(caret), false);
-    else if (event.matches(QKeySequence::SelectNextChar))
-        moveCaret(text_.nextCharacter(caret), true);
-    else if (event.matches(QKeySequence::SelectPreviousChar))
-        moveCaret(text_.previousCharacter(caret), true);
-    else if (isPlainArrow(event, Qt::Key_Down))
-        moveCaret(text_.nextCharacter(caret), event.modifiers().testFlag(Qt::ShiftModifier));
-    else if (isPlainArrow(event, Qt::Key_Up))
-        moveCaret(text_.previousCharacter(caret), event.modifiers().testFlag(Qt::ShiftModifier));
-    else if (event.matches(QKeySequence::MoveToNextWord))
-        moveCaret(text_.nextWordStart(caret), false);
-    else if (event.matches(QKeySequence::MoveToPreviousWord))
-        moveCaret(text_.previousWordStart(caret), false);
-    else if (event.matches(QKeySequence::SelectNextWord))
-        moveCaret(text_.nextWordStart(caret), true);
-    else if (event.matches(QKeySequence::SelectPreviousWord))
-        moveCaret(text_.previousWordStart(caret), true);
-    else if (event.matches(QKeySequence::MoveToStartOfLine)
-        || event.matches(QKeySequence::MoveToStartOfBlock))
-        moveCaret(0, false);
-    else if (event.matches(QKeySequence::MoveToEndOfLine) || event.matches(QKeySequence::MoveToEndOfBlock))
-        moveCaret(text_.size(), false);
-    else if (event.matches(QKeySequence::SelectStartOfLine)
-        || event.matches(QKeySequence::SelectStartOfBlock))
-        moveCaret(0, true);
-    else if (event.matches(QKeySequence::SelectEndOfLine) || event.matches(QKeySequence::SelectEndOfBlock))
-        moveCaret(text_.size(), true);
-    else
-        return false;
-    return true;
-}
-
 void TEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (handleMoveKey(*event) || handleEditKey(*event))
-        event->accept();
+    if (const KeyBinding* binding = bindingFor(*event))
+        binding->run(*this, event->modifiers().testFlag(Qt::ShiftModifier));
+    else if (typesText(*event))
+        replaceSelection(event->text(), EditText::Grouping::Typing);
     else
         event->ignore(); // Enter, Escape, F1...: the window's
 }
@@ -466,6 +497,8 @@ void TEdit::keyPressEvent(QKeyEvent* event)
 void TEdit::inputMethodEvent(QInputMethodEvent* event)
 {
     const Marks before = marks();
+    // The input method's places are in the text round the caret it was shown.
+    const int origin = surroundingStart(text_.caret());
     std::optional<EditText::Change> change;
     const bool input = !event->commitString().isEmpty() || event->replacementLength() > 0;
     if (input) {
@@ -478,7 +511,7 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event)
     }
     for (const QInputMethodEvent::Attribute& attribute : event->attributes())
         if (attribute.type == QInputMethodEvent::Selection)
-            text_.setSelection(attribute.start, attribute.start + attribute.length);
+            text_.setSelection(origin + attribute.start, origin + attribute.start + attribute.length);
     line_.setPreedit(event->preeditString());
     changed(before, change);
     event->accept();
@@ -487,7 +520,7 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event)
 QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     const int caret = text_.caret();
-    const int from = qMax(0, caret - surroundingReach);
+    const int from = surroundingStart(caret);
     const int to = qMin(text_.size(), caret + surroundingReach);
     switch (query) {
     case Qt::ImEnabled:
@@ -525,8 +558,11 @@ void TEdit::mousePressEvent(QMouseEvent* event)
     const int position = cursorPositionAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
         selectingWithMouse_ = true;
-        moveCaret(position, event->modifiers().testFlag(Qt::ShiftModifier));
+        dragPoint_ = event->position().toPoint();
+        selectTo(position, event->modifiers().testFlag(Qt::ShiftModifier));
     } else if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        // The text selected here is what the middle button pastes, here too.
+        primary_.keep();
         moveCaret(position, false);
     }
 }
@@ -534,20 +570,30 @@ void TEdit::mousePressEvent(QMouseEvent* event)
 void TEdit::mouseMoveEvent(QMouseEvent* event)
 {
     if (selectingWithMouse_ && event->buttons().testFlag(Qt::LeftButton))
-        moveCaret(cursorPositionAt(event->position().toPoint()), true);
+        dragTo(event->position().toPoint());
+}
+
+void TEdit::dragTo(const QPoint& point)
+{
+    dragPoint_ = point;
+    selectTo(cursorPositionAt(point), true);
+    // Held past either edge, the selection goes on a character at a time.
+    const QRect area = textArea();
+    if (point.x() < area.left() || point.x() >= area.right())
+        dragScroll_.start(dragScrollMilliseconds, this);
+    else
+        dragScroll_.stop();
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event)
 {
-    // On X11 what is selected with the mouse is offered as the primary
-    // selection, and the middle button pastes it.
-    QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::LeftButton) {
+        if (selectingWithMouse_)
+            dragTo(event->position().toPoint());
         selectingWithMouse_ = false;
-        if (text_.hasSelection() && clipboard->supportsSelection())
-            clipboard->setText(text_.selectedText(), QClipboard::Selection);
-    } else if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
-        replaceSelection(clipboard->text(QClipboard::Selection));
+        dragScroll_.stop();
+    } else if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        replaceSelection(QGuiApplication::clipboard()->text(QClipboard::Selection));
     }
 }
 
@@ -557,26 +603,27 @@ void TEdit::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     const auto [start, end] = text_.wordAt(cursorPositionAt(event->position().toPoint()));
     setSelection(start, end - start);
+    if (text_.hasSelection())
+        primary_.offer();
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event)
 {
+    // The classic box's own menu, in its words, each command offered only
+    // where it can act.
     QMenu menu(this);
-    menu.addAction(withShortcut("&Undo", QKeySequence::Undo), this, &TEdit::undo)
-        ->setEnabled(text_.canUndo());
+    menu.addAction(QStringLiteral("&Cofnij"), this, &TEdit::undo)->setEnabled(text_.canUndo());
     menu.addSeparator();
-    menu.addAction(withShortcut("Cu&t", QKeySequence::Cut), this, &TEdit::cut)
-        ->setEnabled(text_.hasSelection());
-    menu.addAction(withShortcut("&Copy", QKeySequence::Copy), this, &TEdit::copy)
-        ->setEnabled(text_.hasSelection());
-    menu.addAction(withShortcut("&Paste", QKeySequence::Paste), this, &TEdit::paste)
-        ->setEnabled(QGuiApplication::clipboard()->mimeData()->hasText());
-    menu.addAction(
-            QCoreApplication::translate("QLineEdit", "Delete"), this, [this] { replaceSelection(QString()); })
+    menu.addAction(QStringLiteral("Wy&tnij"), this, &TEdit::cut)->setEnabled(text_.hasSelection());
+    menu.addAction(QStringLiteral("&Kopiuj"), this, &TEdit::copy)->setEnabled(text_.hasSelection());
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    menu.addAction(QStringLiteral("Wk&lej"), this, &TEdit::paste)
+        ->setEnabled(clipboard != nullptr && clipboard->hasText());
+    menu.addAction(QStringLiteral("&Usuń"), this, [this] { replaceSelection(QString()); })
         ->setEnabled(text_.hasSelection());
     menu.addSeparator();
-    menu.addAction(withShortcut("Select All", QKeySequence::SelectAll), this, &TEdit::selectAll)
-        ->setEnabled(text_.size() > 0);
+    menu.addAction(QStringLiteral("Zaznacz &wszystko"), this, &TEdit::selectEverything)
+        ->setEnabled(text_.selectionStart() > 0 || text_.selectionEnd() < text_.size());
     menu.exec(event->globalPos());
 }
 

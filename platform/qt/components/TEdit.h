@@ -2,6 +2,7 @@
 
 #include "components/EditLine.h"
 #include "components/EditText.h"
+#include "components/PrimarySelection.h"
 
 #include <QBasicTimer>
 #include <QWidget>
@@ -92,9 +93,15 @@ private:
         int anchor;
     };
 
-    bool handleEditKey(QKeyEvent& event);
-    bool handleMoveKey(QKeyEvent& event);
+    struct KeyBinding;
+    static const KeyBinding* bindingFor(const QKeyEvent& event);
+
     void moveCaret(int position, bool extend);
+    // A move of the caret the person made: a selection it makes is offered
+    // as the primary selection.
+    void selectTo(int position, bool extend);
+    void selectEverything();
+    void dragTo(const QPoint& point);
     void replaceSelection(const QString& text, EditText::Grouping grouping = EditText::Grouping::Alone);
     void eraseTo(int position);
     void changed(const Marks& before, const std::optional<EditText::Change>& change = std::nullopt);
@@ -111,8 +118,12 @@ private:
     bool showHint_ = false;
     bool hadFocus_ = false;
     bool selectingWithMouse_ = false;
+    QPoint dragPoint_;
+    QBasicTimer dragScroll_;
     bool caretShown_ = false;
     QBasicTimer blink_;
+    // Last, so that it is gone before the text it reads.
+    PrimarySelection primary_;
 };
 
 } // namespace platform

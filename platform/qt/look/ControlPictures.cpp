@@ -30,4 +30,13 @@ QString withControlPictures(const QString& text)
     return shown;
 }
 
+QString withNulPictures(const QString& text)
+{
+    if (!text.contains(QChar(0)))
+        return text; // shared, not copied
+    QString told = text;
+    told.replace(QChar(0), QChar(firstPicture));
+    return told;
+}
+
 } // namespace platform

@@ -12,4 +12,9 @@ namespace platform {
 // stay where they were. What the text is, as typed, does not change.
 QString withControlPictures(const QString& text);
 
+// A text as a screen reader is told it: every character as it is, but for
+// NUL, which would end the text on its way over the accessibility bus and
+// shift every place after it, and so goes as its picture "␀".
+QString withNulPictures(const QString& text);
+
 } // namespace platform
