@@ -12,7 +12,9 @@ namespace platform {
 // thread for milliseconds before an idle processor takes it over.
 class WarmUpThread {
 public:
-    // Starts the work; with no thread to be had, nothing runs.
+    // Starts the work; with no thread to be had, nothing runs. Under a limit
+    // on the address space, a thread is had only with room for its stack and
+    // its allocator's own heap as well.
     explicit WarmUpThread(std::function<void()> work);
     ~WarmUpThread();
     WarmUpThread(const WarmUpThread&) = delete;

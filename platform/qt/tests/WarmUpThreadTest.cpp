@@ -1,15 +1,19 @@
 // Where a warm-up thread starts: away from the processor of the thread that
 // starts it, which it would otherwise take turns with, and free to use all
-// the starter's processors once it runs.
+// the starter's processors once it runs; and that under a limit on the
+// address space it starts only with room for all it needs.
 #include "startup/WarmUpThread.h"
 
 #include <QTest>
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -86,6 +90,35 @@ cpu_set_t firstProcessors(int count)
     return chosen;
 }
 
+// The address space the process has mapped, in bytes.
+rlim_t mappedBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * rlim_t(sysconf(_SC_PAGESIZE));
+}
+
+// Keeps the process's address space to what it has mapped and `more`, for
+// as long as it lives.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(rlim_t more)
+    {
+        getrlimit(RLIMIT_AS, &previous_);
+        const rlimit limited{mappedBytes() + more, previous_.rlim_max};
+        setrlimit(RLIMIT_AS, &limited);
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &previous_); }
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+private:
+    rlimit previous_{};
+};
+
+constexpr rlim_t mebibyte = rlim_t{1024} * 1024;
+
 } // namespace
 
 class WarmUpThreadTest : public QObject {
@@ -95,6 +128,8 @@ private slots:
     void theWorkIsDoneOnceWaitReturns();
     void startsAwayFromItsStarterThenUsesAllItsProcessors();
     void withOneProcessorItSharesIt();
+    void underAnAddressSpaceLimitItStartsOnlyWithRoomForItsHeap_data();
+    void underAnAddressSpaceLimitItStartsOnlyWithRoomForItsHeap();
 };
 
 void WarmUpThreadTest::theWorkIsDoneOnceWaitReturns()
@@ -131,6 +166,31 @@ void WarmUpThreadTest::withOneProcessorItSharesIt()
     const Placement placement = placementOfWork(starter);
     QCOMPARE(placement.processor, starter);
     QVERIFY(CPU_EQUAL(&placement.allowed, &one));
+}
+
+void WarmUpThreadTest::underAnAddressSpaceLimitItStartsOnlyWithRoomForItsHeap_data()
+{
+    QTest::addColumn<int>("mebibytesLeft");
+    QTest::addColumn<bool>("started");
+    // Enough for the thread's stack, not for its allocator's heap as well.
+    QTest::newRow("room for the stack alone") << 16 << false;
+    QTest::newRow("just short of the heap") << 128 << false;
+    QTest::newRow("room for both") << 512 << true;
+}
+
+void WarmUpThreadTest::underAnAddressSpaceLimitItStartsOnlyWithRoomForItsHeap()
+{
+    QFETCH(int, mebibytesLeft);
+    std::atomic<int> runs = 0;
+    bool started = false;
+    {
+        const AddressSpaceLimit limit(rlim_t(mebibytesLeft) * mebibyte);
+        platform::WarmUpThread thread([&runs] { ++runs; });
+        started = thread.started();
+        thread.wait();
+    }
+    QTEST(started, "started");
+    QCOMPARE(runs.load(), started ? 1 : 0);
 }
 
 QTEST_APPLESS_MAIN(WarmUpThreadTest)
