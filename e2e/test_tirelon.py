@@ -164,5 +164,88 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(self.program.close(), 0)
 
 
+def pumped(check):
+    """The check, once the events the bus has brought are handled."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+    return check()
+
+
+class EditBox(unittest.TestCase):
+    """A box as users of the toolkit's line edit and of the classic box
+    meet it: with a screen reader, the primary selection and its menu."""
+
+    def setUp(self):
+        self.program = self.enterContext(Tirelon(suite.program))
+        self.box = self.program.boxes[0]  # focused, its "0" selected
+
+    def test_each_move_of_the_caret_is_told_with_its_new_place(self):
+        moves = []
+
+        def listen(event):
+            if event.source == self.box:
+                moves.append(event.detail1)
+
+        pyatspi.Registry.registerEventListener(listen, "object:text-caret-moved")
+        try:
+            for keys, expected in ((("1",), [1]), (("2",), [1, 2]), (("BackSpace",), [1, 2, 1]),
+                                   (("Left",), [1, 2, 1, 0])):
+                if keys[0].isdigit():
+                    self.program.type(keys[0])
+                else:
+                    self.program.key(*keys)
+                wait_for("the caret's move to %d" % expected[-1], lambda: pumped(lambda: moves == expected),
+                         timeout=10)
+        finally:
+            pyatspi.Registry.deregisterEventListener(listen, "object:text-caret-moved")
+        self.assertEqual(text_of(self.box), "1")
+
+    def test_what_shift_home_selects_a_middle_click_pastes_in_another_box(self):
+        self.program.type("12")
+        self.program.key("shift+Home")
+        wait_for("the selection", lambda: self.box.queryText().getNSelections() == 1)
+        other = self.program.boxes[1]
+        x, y, width, height = extents(other)
+        xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "2")
+        wait_for("the paste", lambda: text_of(other) == "012")
+
+    def menu_entries(self):
+        """Opens the box's menu with the right button and gives its entries:
+        each item's name and whether it can be chosen, "-" for a separator.
+        A popup menu is no child of the application on the bus: it is found
+        as it shows."""
+        shown = []
+
+        def listen(event):
+            if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_POPUP_MENU:
+                shown.append(event.source)
+
+        pyatspi.Registry.registerEventListener(listen, "object:state-changed:showing")
+        try:
+            x, y, width, height = extents(self.box)
+            xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "3")
+            wait_for("the menu", lambda: pumped(lambda: shown), timeout=10)
+        finally:
+            pyatspi.Registry.deregisterEventListener(listen, "object:state-changed:showing")
+        menu = shown[0]
+        entries = [("-", True) if item.getRole() == pyatspi.ROLE_SEPARATOR
+                   else (item.name, item.getState().contains(pyatspi.STATE_SENSITIVE)) for item in menu]
+        self.program.key("Escape")
+        wait_for("the menu to close", lambda: not menu.getState().contains(pyatspi.STATE_SHOWING))
+        return entries
+
+    def test_the_menu_is_the_classic_boxs_in_polish(self):
+        self.program.type("12")
+        self.program.key("ctrl+a", "ctrl+c", "Home")
+        self.assertEqual(self.menu_entries(), [
+            ("Cofnij", True), ("-", True), ("Wytnij", False), ("Kopiuj", False), ("Wklej", True),
+            ("Usuń", False), ("-", True), ("Zaznacz wszystko", True)])
+        self.program.key("ctrl+a")
+        self.assertEqual(self.menu_entries(), [
+            ("Cofnij", True), ("-", True), ("Wytnij", True), ("Kopiuj", True), ("Wklej", True),
+            ("Usuń", True), ("-", True), ("Zaznacz wszystko", False)])
+
+
 if __name__ == "__main__":
     run_suite(OUTPUT_FOLDER)
