@@ -136,7 +136,7 @@ private slots:
     void theCaretStaysInViewAsTheTextGrowsPastTheBox();
     void controlCharactersShowAsTheirPictures();
     void aTextOfMillionsIsKeptWholeAndItsEndsShow();
-    void aHugeTextCostsNoMoreToPaintOrTypeInThanAShortOne();
+    void aHugeTextCostsNoMoreToPaintTypeInOrSelectThanAShortOne();
 };
 
 void EditTest::editingKeys_data()
@@ -576,7 +576,7 @@ void EditTest::aTextOfMillionsIsKeptWholeAndItsEndsShow()
     QApplication::clipboard()->clear();
 }
 
-void EditTest::aHugeTextCostsNoMoreToPaintOrTypeInThanAShortOne()
+void EditTest::aHugeTextCostsNoMoreToPaintTypeInOrSelectThanAShortOne()
 {
     FormFixture fixture;
     platform::TEdit* shortBox = fixture.edit(1);
@@ -591,15 +591,29 @@ void EditTest::aHugeTextCostsNoMoreToPaintOrTypeInThanAShortOne()
             box->repaint();
         };
     };
+    // Selected whole, then not: offered as the primary selection and
+    // withdrawn, the text never copied.
+    const auto selectAndLeave = [](platform::TEdit* box) {
+        return [box] {
+            QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+            QTest::keyClick(box, Qt::Key_End);
+            box->repaint();
+        };
+    };
     // Side by side, in one run: only the ratio counts.
     const double painting = double(medianTime(paint(hugeBox), 15)) / double(medianTime(paint(shortBox), 15));
     hugeBox->setFocus(Qt::MouseFocusReason);
     const qint64 typingHuge = medianTime(typeAndErase(hugeBox), 15);
     shortBox->setFocus(Qt::MouseFocusReason);
     const double typing = double(typingHuge) / double(medianTime(typeAndErase(shortBox), 15));
-    qInfo("a text of 3,000,000 against \"0\": painting %.1f times, typing %.1f times", painting, typing);
+    const qint64 selectingShort = medianTime(selectAndLeave(shortBox), 15);
+    hugeBox->setFocus(Qt::MouseFocusReason);
+    const double selecting = double(medianTime(selectAndLeave(hugeBox), 15)) / double(selectingShort);
+    qInfo("a text of 3,000,000 against \"0\": painting %.1f times, typing %.1f times, selecting %.1f times",
+        painting, typing, selecting);
     QVERIFY2(painting < 10, qPrintable(QString::number(painting)));
     QVERIFY2(typing < 10, qPrintable(QString::number(typing)));
+    QVERIFY2(selecting < 10, qPrintable(QString::number(selecting)));
     QCOMPARE(hugeBox->text().size(), 3'000'000);
 }
 
