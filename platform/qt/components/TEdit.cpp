@@ -71,9 +71,9 @@ struct TEdit::KeyBinding {
 const TEdit::KeyBinding* TEdit::bindingFor(const QKeyEvent& event)
 {
     using Key = QKeySequence;
-    constexpr Qt::Key standard = Qt::Key_unknown;
-    // A step of the caret without Shift lands on the near end of a selection.
+    constexpr Qt::Key standard = Qt::Key_unknown; // the standard key alone decides
     static const KeyBinding bindings[] = {
+        // A step of the caret without Shift lands on the near end of a selection.
         {Key::MoveToNextChar, standard,
             [](TEdit& box, bool) {
                 const EditText& text = box.text_;
