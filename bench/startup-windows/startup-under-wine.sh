@@ -8,6 +8,9 @@
 # window, where the observer, which watches the screen's top-level
 # windows, would not see them. Wine still draws the frames itself
 # (Decorated=N), so each program's window is one X window of its own.
+# The programs run in the Polish locale, as their users have it: in
+# another, Wine's fonts for DEFAULT_CHARSET lack "ł", "ś" and the like.
+# LOCPATH names compiled locales where the system has none generated.
 set -euo pipefail
 [ $# -ge 6 ] || {
   echo "usage: startup-under-wine.sh OBSERVER ROUNDS PREFIX TEMPLATE PROGRAM.exe REFERENCE.exe..." >&2
@@ -19,7 +22,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 [ -f "$template/system.reg" ] || "$root/scripts/wine-prefix" "$template"
 "$root/e2e/windows/copy-prefix" "$template" "$prefix"
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=pl_PL.UTF-8
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wine reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f >/dev/null
 wineserver -w # the desktop that command started was still the virtual one
