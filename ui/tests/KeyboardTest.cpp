@@ -7,6 +7,7 @@
 #include "components/TEdit.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 class KeyboardTest : public QObject {
     Q_OBJECT
@@ -26,6 +27,7 @@ private slots:
     void anyCharacterCanBeTyped();
     void whileAltIsHeldABoxTypesNothing_data();
     void whileAltIsHeldABoxTypesNothing();
+    void onlyTheButtonsKeyIsTakenFromTheWindow();
 };
 
 void KeyboardTest::opensWithTheFirstBoxFocusedAndItsTextSelected()
@@ -247,6 +249,41 @@ void KeyboardTest::whileAltIsHeldABoxTypesNothing()
     QTEST(fixture.edit(3)->text(), "boxText");
     QFETCH(bool, clicks);
     QCOMPARE(fixture.result(), clicks ? QStringLiteral("1") : QStringLiteral("?"));
+}
+
+namespace {
+
+// The keys that reach the window itself, past its components; Alt itself
+// always does.
+class ReachingKeys : public QObject {
+public:
+    QList<int> keys;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() != Qt::Key_Alt)
+            keys.append(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+};
+
+} // namespace
+
+void KeyboardTest::onlyTheButtonsKeyIsTakenFromTheWindow()
+{
+    FormFixture fixture;
+    ReachingKeys reaching;
+    fixture.type(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10"));
+    fixture.form().installEventFilter(&reaching);
+    fixture.edit(3)->setFocus(Qt::TabFocusReason);
+    // Alt and any other letter types nothing, and the window still sees it.
+    QTest::keyClick(fixture.edit(3), Qt::Key_X, Qt::AltModifier);
+    QCOMPARE(reaching.keys, QList<int>{Qt::Key_X});
+    QCOMPARE(fixture.edit(3)->text(), QStringLiteral("10"));
+    QTest::keyClick(fixture.edit(3), Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(reaching.keys, QList<int>{Qt::Key_X});
+    QCOMPARE(fixture.result(), QStringLiteral("1"));
 }
 
 TIRELON_TEST_MAIN(KeyboardTest)

@@ -1,9 +1,9 @@
 #include "components/AccessKeys.h"
 
 #include "components/TBitBtn.h"
+#include "rules/AccessKey.h"
 
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QWidget>
 
 namespace platform {
@@ -25,6 +25,16 @@ bool isPlainText(const QKeyEvent& event)
         && !event.text().isEmpty();
 }
 
+std::u16string_view utf16Of(const QString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+char16_t upperCase(char16_t unit)
+{
+    return QChar(unit).toUpper().unicode();
+}
+
 } // namespace
 
 AccessKeys::AccessKeys(const QWidget& client)
@@ -39,30 +49,34 @@ void AccessKeys::watch(QWidget& component)
 
 bool AccessKeys::matches(const QString& caption, const QString& typed)
 {
-    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
-    if (mnemonic.isEmpty() || typed.isEmpty())
-        return false;
-    const QString key = mnemonic.toString().section(QLatin1Char('+'), -1);
-    return typed.compare(key, Qt::CaseInsensitive) == 0;
+    return AccessKey::matches(utf16Of(caption), utf16Of(typed), upperCase);
 }
 
 bool AccessKeys::eventFilter(QObject* watched, QEvent* event)
 {
     auto* button = qobject_cast<TBitBtn*>(watched);
     switch (event->type()) {
-    case QEvent::ShortcutOverride:
-        // Taken as a key press rather than as Qt's shortcut, which would run
-        // ahead of the keys typed before it while a screen reader still
-        // holds them.
-        if (isAltText(*static_cast<QKeyEvent*>(event))) {
+    case QEvent::ShortcutOverride: {
+        // A button's key is taken as a key press rather than as Qt's
+        // shortcut, which would run ahead of the keys typed before it while a
+        // screen reader still holds them.
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (isAltText(key) && buttonFor(key.text()) != nullptr) {
             event->accept();
             return true;
         }
         break;
+    }
     case QEvent::KeyPress: {
-        const auto& key = *static_cast<QKeyEvent*>(event);
+        auto& key = *static_cast<QKeyEvent*>(event);
         if (isAltText(key)) {
-            clickButtonFor(key.text());
+            if (TBitBtn* pressed = buttonFor(key.text())) {
+                pressed->click();
+                return true;
+            }
+            // Any other key types nothing here and goes on to the window,
+            // as it would without this filter.
+            key.ignore();
             return true;
         }
         if (button != nullptr && isPlainText(key) && matches(button->text(), key.text())) {
@@ -84,14 +98,13 @@ bool AccessKeys::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void AccessKeys::clickButtonFor(const QString& typed) const
+TBitBtn* AccessKeys::buttonFor(const QString& typed) const
 {
     const auto buttons = client_.findChildren<TBitBtn*>(QString(), Qt::FindDirectChildrenOnly);
     for (TBitBtn* button : buttons)
-        if (button->isEnabled() && matches(button->text(), typed)) {
-            button->click();
-            return;
-        }
+        if (button->isEnabled() && matches(button->text(), typed))
+            return button;
+    return nullptr;
 }
 
 } // namespace platform

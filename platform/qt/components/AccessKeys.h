@@ -8,13 +8,14 @@ class QWidget;
 
 namespace platform {
 
+class TBitBtn;
+
 // A form's access keys, all in one place. A button's access key (the
 // letter after "&" in its caption, in either case) clicks the button with
 // Alt from anywhere in the window, and alone while the button has the
 // focus; in a box the letter alone is text. While Alt is held a key types
-// nothing. Qt's own access-key shortcut, which comes where no component
-// takes the key, clicks the button too, at once and leaving the focus
-// where it is.
+// nothing, and any other key than a button's goes on to the window. Qt's own access-key shortcut, which comes
+// where no component takes the key, clicks the button too, at once and leaving the focus where it is.
 class AccessKeys : public QObject {
 public:
     // The buttons are the client's components.
@@ -30,7 +31,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void clickButtonFor(const QString& typed) const;
+    // The enabled button whose access key was typed, if any.
+    TBitBtn* buttonFor(const QString& typed) const;
 
     const QWidget& client_;
 };

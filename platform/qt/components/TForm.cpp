@@ -5,6 +5,7 @@
 #include "desktop/Desktop.h"
 #include "look/FormScaling.h"
 #include "messages/ErrorDisplay.h"
+#include "rules/BorderIcons.h"
 
 #include <QKeyEvent>
 #include <QScreen>
@@ -21,14 +22,14 @@ QList<QWidget*> componentsOf(const QWidget* client)
     return client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-Qt::WindowFlags windowFlagsFor(const QStringList& borderIcons)
+Qt::WindowFlags windowFlagsFor(const BorderIcons& icons)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (borderIcons.contains(QLatin1String("biSystemMenu")))
+    if (icons.systemMenu)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (borderIcons.contains(QLatin1String("biMinimize")))
+    if (icons.minimize)
         flags |= Qt::WindowMinimizeButtonHint;
-    if (borderIcons.contains(QLatin1String("biMaximize")))
+    if (icons.maximize)
         flags |= Qt::WindowMaximizeButtonHint;
     return flags;
 }
@@ -85,18 +86,13 @@ void TForm::announce(std::string_view text)
 
 std::function<void()> TForm::handlerNamed(const QString& name) const
 {
-    if (name.isEmpty())
-        return {};
-    const auto found = handlers_.find(name.toStdString());
-    if (found == handlers_.end())
-        qFatal("The form binds an event to %s, which it has no handler for", qPrintable(name));
-    return found->second;
+    return platform::handlerNamed(handlers_, name.toStdString());
 }
 
 void TForm::applyWindowProperties()
 {
     const FormClient* description = client();
-    setWindowFlags(windowFlagsFor(description->borderIcons().split(QLatin1Char(','))));
+    setWindowFlags(windowFlagsFor(BorderIcons::parse(description->borderIcons().toStdString())));
     setWindowTitle(description->windowTitle());
     // Made now, so that the window system learns of the window while the form is built.
     placement_ = Desktop::instance().placement(*this, QPoint(description->Left(), description->Top()),
@@ -108,9 +104,9 @@ void TForm::scaleForDensity()
     const FormClient* description = client();
     const int designTextHeight = description->textHeight();
     const int textHeight = QFontMetrics(description->font()).height();
-    if (textHeight == designTextHeight)
-        return;
     const int density = screenDensity(*screen());
+    if (!FormScaling(textHeight, designTextHeight, density).changesAnything())
+        return;
     for (QWidget* component : componentsOf(description)) {
         const QRect scaled = scaledBounds(component->geometry(), textHeight, designTextHeight);
         auto* label = qobject_cast<TLabel*>(component);

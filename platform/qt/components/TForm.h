@@ -3,21 +3,18 @@
 #include "components/AccessKeys.h"
 #include "components/FormClient.h"
 #include "components/ScreenReaderNotice.h"
+#include "rules/FormHandlers.h"
 
 #include <QScrollArea>
 #include <QStringList>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
 namespace platform {
 
 class WindowPlacement;
-
-// The handlers a form's events bind to, by name.
-using Handlers = std::map<std::string, std::function<void()>, std::less<>>;
 
 // A top-level window whose layout is a form description: a Designer form
 // set up on client(), which carries the window's own properties. Its

@@ -1,6 +1,7 @@
 #include "hints/HintController.h"
 
 #include "components/TEdit.h"
+#include "rules/HintTimings.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -8,14 +9,6 @@
 #include <QWidget>
 
 namespace platform {
-
-namespace {
-
-constexpr int pauseMs = 500;
-constexpr int shortPauseMs = 50; // straight from one showing hint to the next box
-constexpr int hideMs = 2500;
-
-} // namespace
 
 HintController::HintController(QObject* parent)
     : QObject(parent)
@@ -29,7 +22,7 @@ HintController::HintController(QObject* parent)
     hideTimer_.setObjectName(QStringLiteral("hintHideTimer"));
     hideTimer_.setSingleShot(true);
     hideTimer_.setTimerType(Qt::PreciseTimer);
-    hideTimer_.setInterval(hideMs);
+    hideTimer_.setInterval(hintTimings::showing);
     connect(&showTimer_, &QTimer::timeout, this, &HintController::show);
     connect(&hideTimer_, &QTimer::timeout, &window_, &QWidget::hide);
 }
@@ -78,7 +71,7 @@ void HintController::enter(TEdit* control)
     window_.hide();
     hideTimer_.stop();
     control_ = control;
-    showTimer_.start(hintShowing ? shortPauseMs : pauseMs);
+    showTimer_.start(hintShowing ? hintTimings::shortPause : hintTimings::pause);
 }
 
 void HintController::cancel()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/FormScaling.h"
+
 #include <QRect>
 
 class QScreen;
@@ -8,10 +10,6 @@ namespace platform {
 
 // The screen's density in whole pixels per inch, as the scaling rule takes it.
 int screenDensity(const QScreen& screen);
-
-// a * b / c rounded to the nearest integer, halves away from zero, as the
-// classic desktop scaling arithmetic does it.
-int mulDiv(int a, int b, int c);
 
 // The window font's pixel height on a screen of the given density.
 int windowFontHeightAt(int designHeight, int designPixelsPerInch, int pixelsPerInch);

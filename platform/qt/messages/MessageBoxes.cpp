@@ -2,6 +2,7 @@
 
 #include "desktop/Desktop.h"
 #include "look/ControlPictures.h"
+#include "rules/MessageFitting.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -12,35 +13,14 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStringList>
-#include <QTextLayout>
 
 namespace platform {
 
 namespace {
 
-// A box is no wider than Qt lets a message box grow (the screen less 480
-// pixels, within readable bounds), and its text at most a third of the
-// screen high.
-constexpr int narrowestMessage = 200;
-constexpr int roomBesideMessage = 480;
-constexpr int widestMessage = 1000;
-constexpr int messageShareOfScreenHeight = 3;
-constexpr int fewestMessageLines = 3;
-
-QStringList wrapped(const QString& text, const QFont& font, int width)
+std::u16string_view utf16Of(const QString& text)
 {
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines.append(text.mid(line.textStart(), line.textLength()));
-    }
-    layout.endLayout();
-    return lines;
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 } // namespace
@@ -58,10 +38,9 @@ std::unique_ptr<QMessageBox> MessageBoxes::fitted(
     const int beside = label->geometry().left() + box->layout()->contentsMargins().right();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QFontMetrics metrics(label->font());
-    const int width = qBound(narrowestMessage, screen.width() - roomBesideMessage, widestMessage) - beside;
-    const int lines
-        = qMax(fewestMessageLines, screen.height() / messageShareOfScreenHeight / metrics.lineSpacing());
-    const QString shown = fittedText(withControlPictures(text), label->font(), width, lines);
+    const MessageFitting::Room room
+        = MessageFitting::roomOnScreen(screen.width(), screen.height(), beside, metrics.lineSpacing());
+    const QString shown = fittedText(withControlPictures(text), label->font(), room.width, room.lines);
     box->setText(shown);
     // The lines stay as broken here: the box would break them again, at
     // spaces only, where it makes the label narrower.
@@ -101,25 +80,13 @@ void MessageBoxes::reactivate(QWidget* previous)
 
 QString MessageBoxes::fittedText(const QString& text, const QFont& font, int width, int lines)
 {
-    const QString ellipsis(QChar(0x2026));
-    const int head = (lines - 1) / 2;
-    const int tail = lines - 1 - head;
-    // Laying out a pasted novel takes long: beyond what the lines could
-    // ever hold (no character that shows is narrower than a pixel), only
-    // as much of each end is laid out.
-    const qsizetype room = qsizetype(width) * lines;
-    if (text.size() <= 2 * room) {
-        const QStringList all = wrapped(text, font, width);
-        if (all.size() <= lines)
-            return all.join(QLatin1Char('\n'));
-        return (all.mid(0, head) + QStringList{ellipsis} + all.mid(all.size() - tail))
-            .join(QLatin1Char('\n'));
-    }
-    QStringList last = wrapped(text.right(room), font, width);
-    last.removeFirst(); // it starts anywhere in a line
-    return (wrapped(text.left(room), font, width).mid(0, head) + QStringList{ellipsis}
-        + last.mid(last.size() - tail))
-        .join(QLatin1Char('\n'));
+    const QFontMetrics metrics(font);
+    const MessageFitting fitting({width, lines}, [&metrics](std::u16string_view part) {
+        return metrics.horizontalAdvance(QString::fromRawData(
+            reinterpret_cast<const QChar*>(part.data()), static_cast<qsizetype>(part.size())));
+    });
+    const std::u16string fitted = fitting.fitted(utf16Of(text));
+    return QString::fromUtf16(fitted.data(), static_cast<qsizetype>(fitted.size()));
 }
 
 } // namespace platform

@@ -31,11 +31,7 @@ public:
     static void reactivate(QWidget* previous);
 
     // The text of a box that must stay within the screen, broken into lines
-    // of at most `width` pixels: at spaces where it can, and anywhere in a
-    // word too long for a line, so that a long number shows whole. When it
-    // takes more than `lines` lines (at least three), its middle gives way
-    // to a line of one "…", so that its beginning and its end still show.
-    // Only line breaks are added, and only where the text is broken.
+    // of at most `width` pixels in the font, as MessageFitting breaks them.
     static QString fittedText(const QString& text, const QFont& font, int width, int lines);
 };
 

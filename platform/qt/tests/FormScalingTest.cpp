@@ -1,5 +1,5 @@
-// The arithmetic of scaling a form to the screen's density: the window
-// font's height, each component's edges and each own font's height.
+// The scaling rule in Qt's terms: the window font's height, each
+// component's bounds and each own font's height.
 #include "look/FormScaling.h"
 
 #include <QRect>
@@ -11,8 +11,6 @@ class FormScalingTest : public QObject {
 private slots:
     void scalesByTheTextHeight_data();
     void scalesByTheTextHeight();
-    void mulDivRoundsHalvesAwayFromZero_data();
-    void mulDivRoundsHalvesAwayFromZero();
 };
 
 void FormScalingTest::scalesByTheTextHeight_data()
@@ -44,28 +42,6 @@ void FormScalingTest::scalesByTheTextHeight()
     QFETCH(int, ownFont);
     QFETCH(int, scaledOwnFont);
     QCOMPARE(platform::scaledOwnFontHeight(ownFont, textHeight, 13, density), scaledOwnFont);
-}
-
-void FormScalingTest::mulDivRoundsHalvesAwayFromZero_data()
-{
-    QTest::addColumn<int>("a");
-    QTest::addColumn<int>("b");
-    QTest::addColumn<int>("c");
-    QTest::addColumn<int>("result");
-    QTest::newRow("exact") << 26 << 17 << 13 << 34;
-    QTest::newRow("half up") << 33 << 1 << 2 << 17;
-    QTest::newRow("negative half") << -33 << 1 << 2 << -17;
-    QTest::newRow("negative divisor") << 33 << 1 << -2 << -17;
-    QTest::newRow("below half") << 10 << 1 << 3 << 3;
-    QTest::newRow("no overflow") << 2'000'000'000 << 3 << 4 << 1'500'000'000;
-}
-
-void FormScalingTest::mulDivRoundsHalvesAwayFromZero()
-{
-    QFETCH(int, a);
-    QFETCH(int, b);
-    QFETCH(int, c);
-    QTEST(platform::mulDiv(a, b, c), "result");
 }
 
 QTEST_APPLESS_MAIN(FormScalingTest)

@@ -1,7 +1,8 @@
 #include "components/TBitBtn.h"
 
-#include "messages/EReadError.h"
+#include "errors/EReadError.h"
 #include "messages/ErrorDisplay.h"
+#include "rules/AccessKey.h"
 #include "text/WideText.h"
 
 #include <array>
@@ -20,6 +21,13 @@ constexpr std::array buttonKinds{ButtonKind{"bkCustom", nullptr}, ButtonKind{"bk
 
 constexpr int glyphSpacing = 4;
 
+char16_t upperCase(char16_t unit)
+{
+    auto character = static_cast<wchar_t>(unit);
+    CharUpperBuffW(&character, 1);
+    return static_cast<char16_t>(character);
+}
+
 const ButtonKind& kindNamed(std::string_view name)
 {
     for (const ButtonKind& kind : buttonKinds)
@@ -36,17 +44,11 @@ void TBitBtn::setKind(std::string kind)
     kind_ = std::move(kind);
 }
 
-std::optional<wchar_t> TBitBtn::accessKey() const
+bool TBitBtn::isAccessKey(wchar_t typed) const
 {
-    const std::wstring text = widened(caption_);
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != L'&')
-            continue;
-        if (text[i + 1] != L'&')
-            return text[i + 1];
-        ++i; // "&&" is an ampersand
-    }
-    return std::nullopt;
+    const std::wstring caption = widened(caption_);
+    const char16_t key[] = {static_cast<char16_t>(typed)};
+    return AccessKey::matches(std::u16string(caption.begin(), caption.end()), {key, 1}, upperCase);
 }
 
 void TBitBtn::click() const

@@ -27,8 +27,8 @@ public:
     const std::string& onClick() const { return onClick_; }
     void setOnClick(std::string handler) { onClick_ = std::move(handler); }
 
-    // The character after the caption's "&", if it has one.
-    std::optional<wchar_t> accessKey() const;
+    // Whether a typed character is the caption's access key, in either case.
+    bool isAccessKey(wchar_t typed) const;
     void setClickHandler(std::function<void()> handler) { clickHandler_ = std::move(handler); }
     // Runs the click's handler inside the central error display.
     void click() const;

@@ -1,7 +1,7 @@
 #include "components/TControl.h"
 
 #include "components/FormClient.h"
-#include "components/FormScaling.h"
+#include "rules/FormScaling.h"
 
 namespace platform {
 
@@ -87,7 +87,8 @@ void TControl::paint(HDC) const { }
 
 void TControl::scale(const FormScaling& scaling)
 {
-    setBounds(scaling.bounds(bounds_));
+    const Edges scaled = scaling.edges({bounds_.left, bounds_.top, bounds_.right, bounds_.bottom});
+    setBounds({scaled.left, scaled.top, scaled.right, scaled.bottom});
     if (ownFont_) {
         ownFont_->setHeight(scaling.ownFontHeight(ownFont_->height()));
         fontChanged();

@@ -1,11 +1,11 @@
 #include "components/TForm.h"
 
 #include "components/AccessibleProvider.h"
-#include "components/FormScaling.h"
 #include "components/TBitBtn.h"
 #include "components/TWinControl.h"
-#include "messages/EReadError.h"
 #include "messages/ErrorDisplay.h"
+#include "rules/BorderIcons.h"
+#include "rules/FormScaling.h"
 #include "text/WideText.h"
 
 #include <algorithm>
@@ -16,30 +16,16 @@ namespace platform {
 
 namespace {
 
-struct BorderIcon {
-    std::string_view name;
-    DWORD style;
-};
-
-constexpr std::array borderIcons{BorderIcon{"biSystemMenu", WS_SYSMENU},
-    BorderIcon{"biMinimize", WS_MINIMIZEBOX}, BorderIcon{"biMaximize", WS_MAXIMIZEBOX}};
-
-// The styles of a sizable window with the border icons listed ("biSystemMenu,biMinimize").
-DWORD windowStyleFor(std::string_view icons)
+// The styles of a sizable window with these border icons.
+DWORD windowStyleFor(const BorderIcons& icons)
 {
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN;
-    while (!icons.empty()) {
-        const std::size_t comma = icons.find(',');
-        std::string_view icon = icons.substr(0, comma);
-        icons = comma == std::string_view::npos ? std::string_view() : icons.substr(comma + 1);
-        while (!icon.empty() && icon.front() == ' ')
-            icon.remove_prefix(1);
-        const auto known = std::find_if(borderIcons.begin(), borderIcons.end(),
-            [icon](const BorderIcon& each) { return each.name == icon; });
-        if (known == borderIcons.end())
-            throw EReadError("Invalid property value: BorderIcons = " + std::string(icon));
-        style |= known->style;
-    }
+    if (icons.systemMenu)
+        style |= WS_SYSMENU;
+    if (icons.minimize)
+        style |= WS_MINIMIZEBOX;
+    if (icons.maximize)
+        style |= WS_MAXIMIZEBOX;
     return style;
 }
 
@@ -108,8 +94,6 @@ void TForm::scaleForDensity()
     const int pixelsPerInch = screenPixelsPerInch();
     client_->setFontHeight(
         FormScaling::windowFontHeight(client_->font().height(), client_->pixelsPerInch(), pixelsPerInch));
-    if (client_->textHeight() <= 0)
-        return;
     const FormScaling scaling(client_->font().textHeight(), client_->textHeight(), pixelsPerInch);
     if (!scaling.changesAnything())
         return;
@@ -156,18 +140,8 @@ void TForm::createWindow()
         RegisterClassExW(&windowClass);
     }
     CreateWindowExW(0, className.c_str(), widened(client_->caption()).c_str(),
-        windowStyleFor(client_->borderIcons()), client_->left(), client_->top(), client_->outerWidth(),
-        client_->outerHeight(), ownerWindow_, nullptr, instance, this);
-}
-
-std::function<void()> TForm::handlerNamed(const Handlers& handlers, const std::string& name) const
-{
-    if (name.empty())
-        return {};
-    const auto found = handlers.find(name);
-    if (found == handlers.end())
-        throw EReadError("Method " + name + " not found");
-    return found->second;
+        windowStyleFor(BorderIcons::parse(client_->borderIcons())), client_->left(), client_->top(),
+        client_->outerWidth(), client_->outerHeight(), ownerWindow_, nullptr, instance, this);
 }
 
 void TForm::bindEvents(const Handlers& handlers)

@@ -4,11 +4,11 @@
 #include "components/FormClient.h"
 #include "components/FormScrolling.h"
 #include "hints/HintController.h"
+#include "rules/FormHandlers.h"
 
 #include <windows.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,8 +17,6 @@
 namespace platform {
 
 class TWinControl;
-
-using Handlers = std::map<std::string, std::function<void()>, std::less<>>;
 
 // A top-level window whose layout is a form description set up on
 // client(), which also carries the window's own properties. Its events
@@ -81,7 +79,6 @@ private:
     void scaleForDensity();
     void arrangeTabOrder();
     void bindEvents(const Handlers& handlers);
-    std::function<void()> handlerNamed(const Handlers& handlers, const std::string& name) const;
 
     void activated();
     void paint();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/FormClient.h"
-#include "messages/EReadError.h"
+#include "errors/EReadError.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "form/FormText.h"
 
-#include "messages/EReadError.h"
+#include "errors/EReadError.h"
 
 #include <cstdint>
 #include <vector>

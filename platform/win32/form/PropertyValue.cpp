@@ -1,6 +1,6 @@
 #include "form/PropertyValue.h"
 
-#include "messages/EReadError.h"
+#include "errors/EReadError.h"
 
 #include <limits>
 

@@ -1,6 +1,7 @@
 #include "hints/HintController.h"
 
 #include "libraries/SystemLibrary.h"
+#include "rules/HintTimings.h"
 
 #include <commctrl.h>
 
@@ -74,9 +75,9 @@ void HintController::makeTooltip()
     tooltip_
         = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX, CW_USEDEFAULT,
             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner_, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(initialDelay, 0));
-    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_RESHOW, MAKELPARAM(reshowDelay, 0));
-    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(autoPopDelay, 0));
+    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(hintTimings::pause.count(), 0));
+    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_RESHOW, MAKELPARAM(hintTimings::shortPause.count(), 0));
+    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(hintTimings::showing.count(), 0));
     for (const Tool& tool : tools_)
         add(tool);
 }

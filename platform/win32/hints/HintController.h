@@ -17,10 +17,6 @@ namespace platform {
 // tool: most starts of a program never need them.
 class HintController {
 public:
-    static constexpr int initialDelay = 500;
-    static constexpr int reshowDelay = 50;
-    static constexpr int autoPopDelay = 2500;
-
     HintController() = default;
     ~HintController();
     HintController(const HintController&) = delete;

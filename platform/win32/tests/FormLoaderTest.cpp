@@ -1,6 +1,6 @@
 #include "form/FormLoader.h"
 #include "components/TForm.h"
-#include "messages/EReadError.h"
+#include "errors/EReadError.h"
 #include "messages/EResNotFound.h"
 #include "ui_Sample.h"
 
@@ -74,7 +74,9 @@ TEST_F(SampleDescription, GivesEachComponentItsProperties)
     EXPECT_EQ(Button1->caption(), "&Go");
     EXPECT_EQ(Button1->kind(), "bkHelp");
     EXPECT_EQ(Button1->onClick(), "Button1Click");
-    EXPECT_EQ(Button1->accessKey(), L'G');
+    EXPECT_TRUE(Button1->isAccessKey(L'G'));
+    EXPECT_TRUE(Button1->isAccessKey(L'g'));
+    EXPECT_FALSE(Button1->isAccessKey(L'o'));
 }
 
 // Measured once its form is loaded (the window tests see it sized to its

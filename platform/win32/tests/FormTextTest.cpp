@@ -1,5 +1,5 @@
 #include "form/FormText.h"
-#include "messages/EReadError.h"
+#include "errors/EReadError.h"
 
 #include <gtest/gtest.h>
 

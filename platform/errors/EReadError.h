@@ -5,8 +5,9 @@
 
 namespace platform {
 
-// Raised when a form description cannot be read: a malformed text, or a
-// class or property the platform does not know.
+// Raised when a form description cannot be read: a malformed text, a class
+// or property the platform does not know, a value outside a property's set,
+// or an event bound to a handler the form does not have.
 class EReadError : public std::exception {
 public:
     explicit EReadError(std::string message)
