@@ -18,6 +18,8 @@ from wine_desktop import (EVENT_SYSTEM_ALERT, MESSAGE_BOX_CLASS, WM_CLOSE, SS_IC
                           WindowsProgram, centre, click, key, type_text)
 from desktop import OUTPUT_FOLDER, TITLE, run_suite, suite, wait_for, xdotool
 
+# The Wine desktop the display prefix makes (scripts/wine-prefix).
+SCREEN_RECT = [0, 0, 1280, 1024]
 # The window's rectangle on the screen: left, top, right, bottom.
 DESIGNED_RECT = [566, 118, 566 + 424, 118 + 318]
 FACE = "MS Sans Serif"
@@ -423,6 +425,33 @@ class Typing(unittest.TestCase):
         self.program.box_closed(box)
         wait_for("the window enabled again", lambda: self.program.refreshed()["enabled"])
         self.assertEqual(self.program.result(), "0,49")
+
+    def test_a_long_text_gives_an_error_box_that_keeps_to_the_screen(self):
+        text = "1" * 100_000 + "x"
+        self.enter_sides("", "1", "1")
+        self.assertTrue(driver.ask("clipboard", text), "the text not offered")
+        click(*centre(self.program.boxes()[0]["rect"]))
+        key("ctrl+v")
+        wait_for("the text pasted", lambda: driver.window(self.boxes[0])["text"] == text, timeout=60)
+        started = time.monotonic()
+        key("alt+o")
+        box = self.program.message_box("Tirelon")
+        self.assertLess(time.monotonic() - started, 3.0, "the box came late")
+        parts = driver.children(box["handle"])
+        inside = lambda rect: (rect[0] >= SCREEN_RECT[0] and rect[1] >= SCREEN_RECT[1]
+                               and rect[2] <= SCREEN_RECT[2] and rect[3] <= SCREEN_RECT[3])
+        self.assertTrue(inside(box["rect"]), box["rect"])
+        ok = [p for p in parts if p["class"].lower() == "button" and p["visible"]]
+        self.assertEqual([p["text"] for p in ok], ["OK"])
+        self.assertTrue(inside(ok[0]["rect"]), ok[0]["rect"])
+        shown = [p["text"] for p in parts if p["class"].lower() == "static" and p["visible"] and p["text"]]
+        self.assertEqual(len(shown), 1, shown)
+        self.assertTrue(shown[0].startswith("'111"), shown[0][:20])
+        self.assertTrue(shown[0].endswith("1x' is not a valid integer value."), shown[0][-40:])
+        self.assertIn("\n\u2026\n", shown[0])
+        key("Return")
+        self.program.box_closed(box)
+
 
 class Closing(unittest.TestCase):
     """Every way of closing the window ends the program with status 0."""

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <cwchar>
 #include <stdexcept>
 
@@ -44,6 +45,27 @@ RECT clientRect(const std::vector<std::wstring>& words)
     ClientToScreen(windowArgument(words, 1), &origin);
     const auto at = [&](std::size_t index) { return static_cast<LONG>(number(words, index)); };
     return {origin.x + at(2), origin.y + at(3), origin.x + at(2) + at(4), origin.y + at(3) + at(5)};
+}
+
+// Offers the text on the clipboard, as another program's copy would.
+bool offerOnClipboard(const std::wstring& text)
+{
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL const memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (memory == nullptr)
+        return false;
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    if (OpenClipboard(nullptr) == FALSE) {
+        GlobalFree(memory);
+        return false;
+    }
+    EmptyClipboard();
+    const bool offered = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    if (!offered)
+        GlobalFree(memory);
+    return offered;
 }
 
 BOOL CALLBACK collect(HWND window, LPARAM windows)
@@ -113,6 +135,8 @@ std::string Commands::run(const std::vector<std::wstring>& words)
                 SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 5000, &result);
                 json.field("ok", static_cast<long long>(result));
             }
+        } else if (command == L"clipboard") {
+            json.field("ok", offerOnClipboard(words.size() > 1 ? words[1] : std::wstring()));
         } else {
             throw Usage("unknown command");
         }

@@ -2,7 +2,7 @@
 
 #include "errors/ErrorText.h"
 #include "messages/DisabledTaskWindows.h"
-#include "text/WideText.h"
+#include "messages/FittedMessage.h"
 
 namespace platform {
 
@@ -38,7 +38,8 @@ void ErrorDisplay::show(const std::exception_ptr& error) const
     {
         // The box disables its owner itself.
         const DisabledTaskWindows others(owner_);
-        MessageBoxW(owner_, widened(*message).c_str(), caption_.c_str(), MB_ICONERROR | MB_OK);
+        MessageBoxW(
+            owner_, FittedMessage::of(*message, true).c_str(), caption_.c_str(), MB_ICONERROR | MB_OK);
     }
     if (previouslyActive != nullptr && IsWindow(previouslyActive))
         SetActiveWindow(previouslyActive);

@@ -59,7 +59,9 @@ std::vector<HWND> BoxWatcher::boxesUp()
 
 BoxWatcher::Box BoxWatcher::read(HWND box)
 {
-    Box read{box, desk::textOf(box), {}, {}, nullptr, GetWindow(box, GW_OWNER), {}, boxesUp().size()};
+    Box read{box, desk::textOf(box), {}, {}, nullptr, GetWindow(box, GW_OWNER), {}, boxesUp().size(), {}, {}};
+    GetWindowRect(box, &read.place);
+    GetWindowRect(GetDlgItem(box, IDOK), &read.okPlace);
     std::vector<HWND> children;
     EnumChildWindows(box, collectChild, reinterpret_cast<LPARAM>(&children));
     for (HWND child : children) {

@@ -25,6 +25,9 @@ public:
         std::vector<std::pair<HWND, bool>> others;
         // How many boxes were up at once, this one among them.
         std::size_t boxesUp;
+        // Where the box and its OK button are on the screen.
+        RECT place;
+        RECT okPlace;
     };
 
     // Each box, once read, is given to `whileUp` on the watching thread

@@ -8,6 +8,9 @@
 #include "messages/ErrorDisplay.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -105,6 +108,55 @@ TEST_F(Messages, AnyErrorIsShownWithItsFullStopAndTheMouseReleased)
     EXPECT_EQ(boxes[0].text, L"Resource TFORM1 not found.");
     EXPECT_EQ(boxes[0].caption, TApplication::instance()->title());
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+bool onScreen(const RECT& place)
+{
+    return place.left >= 0 && place.top >= 0 && place.right <= GetSystemMetrics(SM_CXSCREEN)
+        && place.bottom <= GetSystemMetrics(SM_CYSCREEN) && place.right > place.left
+        && place.bottom > place.top;
+}
+
+bool startsWith(const std::wstring& text, std::wstring_view start)
+{
+    return text.compare(0, start.size(), start) == 0;
+}
+
+bool endsWith(const std::wstring& text, std::wstring_view end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The system's box grows with its longest line: a long word put its edges,
+// and its button, off the screen.
+TEST_F(Messages, EitherBoxOfALongTextKeepsToTheScreenWithItsButtonOnIt)
+{
+    const std::string digits(100'000, '1');
+    const struct {
+        const char* name;
+        std::function<void()> show;
+    } boxes[] = {{"the conversion failure",
+                     [&] {
+                         edit(1).setText(digits + "x");
+                         desk::press('O', {VK_MENU});
+                     }},
+        {"the zero message", [&] {
+             TApplication::instance()->showMessage(
+                 "'" + digits + "x' is not a valid integer value.", "BŁĄD!!");
+         }}};
+    for (const auto& each : boxes) {
+        SCOPED_TRACE(each.name);
+        const BoxWatcher watcher;
+        each.show();
+        const auto shown = watcher.boxes();
+        ASSERT_EQ(shown.size(), 1U);
+        const BoxWatcher::Box& box = shown[0];
+        EXPECT_TRUE(onScreen(box.place));
+        EXPECT_TRUE(onScreen(box.okPlace));
+        EXPECT_TRUE(startsWith(box.text, L"'111"));
+        EXPECT_TRUE(endsWith(box.text, L"1x' is not a valid integer value."));
+        EXPECT_NE(box.text.find(L"\n\u2026\n"), std::wstring::npos);
+    }
 }
 
 TEST_F(Messages, TheSilentAbortShowsNothing)
