@@ -62,7 +62,7 @@ void volumeTextFromOurConversion(benchmark::State& state)
 {
     for (auto _ : state)
         for (const std::int64_t count : volumeCounts)
-            benchmark::DoNotOptimize(calc::volumeToText(calc::Volume{count}, ','));
+            benchmark::DoNotOptimize(calc::volumeToText(calc::Volume{count}, ","));
     state.SetItemsProcessed(state.iterations() * std::ssize(volumeCounts));
 }
 BENCHMARK(volumeTextFromOurConversion);
@@ -111,7 +111,7 @@ public:
     }
     void showMessage(std::string_view, std::string_view) override { }
     void setResultCaption(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
-    char decimalSeparator() const override { return ','; }
+    calc::DecimalSeparator decimalSeparator() const override { return calc::DecimalSeparator::fromText(","); }
 
 private:
     std::array<std::string, 3> texts{"45", "30", "35"};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/DecimalSeparator.h"
+
 #include <string>
 #include <string_view>
 
@@ -19,7 +21,7 @@ public:
     virtual void showMessage(std::string_view text, std::string_view caption) = 0;
     virtual void setResultCaption(std::string_view text) = 0;
     // The separator the volume text is written with.
-    virtual char decimalSeparator() const = 0;
+    virtual DecimalSeparator decimalSeparator() const = 0;
 };
 
 } // namespace calc

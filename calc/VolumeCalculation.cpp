@@ -33,7 +33,7 @@ void calculate(CalculationState& state, CalculationSurroundings& surroundings)
     }
 
     state.VolumeLitres = Volume::ofCuboid(state.LengthCm, state.WidthCm, state.HeightCm);
-    surroundings.setResultCaption(volumeToText(state.VolumeLitres, surroundings.decimalSeparator()));
+    surroundings.setResultCaption(volumeToText(state.VolumeLitres, surroundings.decimalSeparator().text()));
 }
 
 } // namespace calc

@@ -11,13 +11,12 @@ constexpr int fractionDigits = 4;
 
 } // namespace
 
-std::string volumeToText(Volume volume, char decimalSeparator)
+std::string volumeToText(Volume volume, std::string_view decimalSeparator)
 {
-    // The digits of the count, then its last four moved one place on to let
-    // the separator in; the place after the digits is kept for that.
-    std::array<char, VolumeCount::maxDigits + 2> buffer;
+    // The digits of the count; its last four are the fraction.
+    std::array<char, VolumeCount::maxDigits + 1> buffer;
     buffer.fill('0');
-    char* const digitsEnd = buffer.data() + buffer.size() - 1;
+    char* const digitsEnd = buffer.data() + buffer.size();
     char* const fraction = digitsEnd - fractionDigits;
     char* first = volume.tenThousandths.writeMagnitudeDigits(digitsEnd);
     // The zeros before a short count: 10 is "0,001".
@@ -27,14 +26,15 @@ std::string volumeToText(Volume volume, char decimalSeparator)
     char* last = digitsEnd;
     while (last != fraction && last[-1] == '0')
         --last;
-    if (last != fraction) {
-        std::copy_backward(fraction, digitsEnd, digitsEnd + 1);
-        *fraction = decimalSeparator;
-        ++last;
-    }
+    std::string text;
     if (volume.tenThousandths.isNegative())
-        *--first = '-';
-    return std::string(first, last);
+        text += '-';
+    text.append(first, fraction);
+    if (last != fraction) {
+        text += decimalSeparator;
+        text.append(fraction, last);
+    }
+    return text;
 }
 
 } // namespace calc

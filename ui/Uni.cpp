@@ -61,7 +61,10 @@ public:
         form_.announce(phraseOf({before_.Caption(), result_.Caption(), after_.Caption()}));
     }
 
-    char decimalSeparator() const override { return platform::TApplication::instance()->decimalSeparator(); }
+    calc::DecimalSeparator decimalSeparator() const override
+    {
+        return platform::TApplication::instance()->decimalSeparator();
+    }
 
 private:
     platform::TForm& form_;

@@ -38,7 +38,7 @@ void checkVolume(const std::uint8_t* data, std::size_t size)
     std::memcpy(sides, data, sizeof sides);
     const char separator = char(data[sizeof sides]);
     const calc::Volume volume = calc::Volume::ofCuboid(sides[0], sides[1], sides[2]);
-    agree(calc::volumeToText(volume, separator)
+    agree(calc::volumeToText(volume, std::string_view(&separator, 1))
         == reference::volumeText(sides[0], sides[1], sides[2], separator));
 }
 

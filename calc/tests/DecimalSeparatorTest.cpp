@@ -1,69 +1,52 @@
+// The separator a locale's text gives: its one character, or a full stop.
 #include "calc/DecimalSeparator.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdlib>
 #include <ostream>
 #include <string>
 
 namespace {
 
-// The test locales are compiled into LOCPATH by the test fixture.
-struct Environment {
-    const char* lcAll;
-    const char* lcNumeric;
-    const char* lang;
-    char separator;
+using calc::DecimalSeparator;
+
+struct Reading {
+    const char* name;
+    std::string text;
+    std::string separator;
 };
 
-void PrintTo(const Environment& e, std::ostream* os)
+void PrintTo(const Reading& r, std::ostream* os)
 {
-    const auto show = [](const char* value) { return value != nullptr ? value : "(unset)"; };
-    *os << "LC_ALL=" << show(e.lcAll) << " LC_NUMERIC=" << show(e.lcNumeric) << " LANG=" << show(e.lang);
+    *os << r.name;
 }
 
-void setOrClear(const char* name, const char* value)
+class SeparatorText : public testing::TestWithParam<Reading> { };
+
+TEST_P(SeparatorText, GivesItsOneCharacterOrAFullStop)
 {
-    if (value != nullptr)
-        setenv(name, value, 1);
-    else
-        unsetenv(name);
+    EXPECT_EQ(DecimalSeparator::fromText(GetParam().text).text(), GetParam().separator);
 }
 
-class UserLocale : public testing::TestWithParam<Environment> { };
+INSTANTIATE_TEST_SUITE_P(OneCharacter, SeparatorText,
+    testing::Values(Reading{"comma", ",", ","}, Reading{"full stop", ".", "."},
+        Reading{"apostrophe", "'", "'"}, Reading{"Polish letter", "ą", "ą"},
+        Reading{"Arabic separator", "\u066B", "\u066B"},
+        Reading{"beyond the first plane", "\U0001D30D", "\U0001D30D"}));
 
-TEST_P(UserLocale, DecidesTheSeparator)
+INSTANTIATE_TEST_SUITE_P(NoneOrMore, SeparatorText,
+    testing::Values(Reading{"none", "", "."}, Reading{"two", "::", "."},
+        Reading{"a letter and a comma", "ą,", "."}, Reading{"NUL", std::string(1, '\0'), "."},
+        // "ą" in code page 1250, read as if it were UTF-8
+        Reading{"an 8-bit byte", "\xB9", "."}, Reading{"cut short", "\xC4", "."},
+        Reading{"overlong", "\xC0\xAE", "."}, Reading{"a surrogate", "\xED\xA0\x80", "."},
+        Reading{"beyond Unicode", "\xF4\x90\x80\x80", "."}));
+
+TEST(DecimalSeparator, IsAFullStopUntilRead)
 {
-    const Environment& e = GetParam();
-    setOrClear("LC_ALL", e.lcAll);
-    setOrClear("LC_NUMERIC", e.lcNumeric);
-    setOrClear("LANG", e.lang);
-    EXPECT_EQ(calc::decimalSeparatorOfLocale(""), e.separator);
-}
-
-INSTANTIATE_TEST_SUITE_P(Precedence, UserLocale,
-    testing::Values(Environment{nullptr, nullptr, "pl_PL.UTF-8", ','},
-        Environment{nullptr, nullptr, "en_US.UTF-8", '.'},
-        Environment{nullptr, "pl_PL.UTF-8", "en_US.UTF-8", ','},
-        Environment{nullptr, "en_US.UTF-8", "pl_PL.UTF-8", '.'},
-        Environment{"pl_PL.UTF-8", "en_US.UTF-8", "en_US.UTF-8", ','},
-        Environment{"en_US.UTF-8", "pl_PL.UTF-8", "pl_PL.UTF-8", '.'},
-        Environment{"", "", "pl_PL.UTF-8", ','}, // empty counts as unset
-        Environment{nullptr, nullptr, nullptr, '.'}));
-
-INSTANTIATE_TEST_SUITE_P(Fallback, UserLocale,
-    testing::Values(Environment{nullptr, nullptr, "xx_NOWHERE.UTF-8", '.'},
-        Environment{"xx_NOWHERE.UTF-8", nullptr, "pl_PL.UTF-8", '.'},
-        // U+066B ARABIC DECIMAL SEPARATOR takes two bytes: more than one character of room.
-        Environment{nullptr, "ps_AF.UTF-8", nullptr, '.'}));
-
-TEST(NamedLocale, IsReadWithoutChangingTheProcessLocale)
-{
-    std::setlocale(LC_NUMERIC, "C");
-    EXPECT_EQ(calc::decimalSeparatorOfLocale("pl_PL.UTF-8"), ',');
-    EXPECT_EQ(std::string(std::setlocale(LC_NUMERIC, nullptr)), "C");
-    EXPECT_EQ(calc::decimalSeparatorOfLocale("C"), '.');
+    EXPECT_EQ(DecimalSeparator().text(), ".");
+    EXPECT_EQ(DecimalSeparator::fromText(","), DecimalSeparator::fromText(","));
+    EXPECT_FALSE(DecimalSeparator::fromText(",") == DecimalSeparator());
 }
 
 } // namespace

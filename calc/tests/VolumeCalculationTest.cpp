@@ -19,7 +19,7 @@ using calc::DimensionBox;
 class RecordingSurroundings : public calc::CalculationSurroundings {
 public:
     std::array<std::string, 3> texts{"0", "0", "0"};
-    char separator = ',';
+    calc::DecimalSeparator separator = calc::DecimalSeparator::fromText(",");
     std::string caption = "?";
     mutable std::vector<std::string> effects;
     // Runs while the message box is "open", as a user's second click would.
@@ -42,7 +42,7 @@ public:
         caption = text;
         effects.push_back("caption " + caption);
     }
-    char decimalSeparator() const override { return separator; }
+    calc::DecimalSeparator decimalSeparator() const override { return separator; }
 };
 
 class Calculation : public testing::Test {
@@ -85,7 +85,7 @@ TEST_F(Calculation, ValidSidesShowTheVolume)
 TEST_F(Calculation, TheVolumeIsWrittenWithTheSurroundingsSeparator)
 {
     type("45", "30", "35");
-    window.separator = '.';
+    window.separator = calc::DecimalSeparator();
     calc::calculate(state, window);
     EXPECT_EQ(window.caption, "47.25");
 }

@@ -453,6 +453,38 @@ class Typing(unittest.TestCase):
         self.program.box_closed(box)
 
 
+class Separators(unittest.TestCase):
+    """The regional settings' decimal separator, chosen before the program
+    starts (Wine 8 shows a program no change made while it runs)."""
+
+    @staticmethod
+    def choose(separator):
+        subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\International", "/v", "sDecimal", "/t", "REG_SZ",
+                        "/d", separator, "/f"], env=prefix.environment, check=True, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def test_the_separator_is_one_character_of_any_script_or_a_full_stop(self):
+        try:
+            for separator, result in (("ą", "47ą25"), ("٫", "47٫25"), ("", "47.25"), ("::", "47.25")):
+                with self.subTest(separator=separator):
+                    self.choose(separator)
+                    program = WindowsProgram(prefix, driver, suite.program)
+                    try:
+                        wait_for("the focus in the first box", lambda: program.focus()["focus"])
+                        for box, side in zip(program.boxes(), ("45", "30", "35")):
+                            click(*centre(box["rect"]))
+                            key("End", "shift+Home", "BackSpace")
+                            type_text(side)
+                            wait_for("the side typed", lambda: driver.window(box["handle"])["text"] == side)
+                        key("alt+o")
+                        wait_for("a result", lambda: program.result() not in (None, "?"))
+                        self.assertEqual(program.result(), result)
+                    finally:
+                        program.end()
+        finally:
+            self.choose(",")
+
+
 class Closing(unittest.TestCase):
     """Every way of closing the window ends the program with status 0."""
 

@@ -57,7 +57,8 @@ void MessageTest::aClickShowsTheVolume_data()
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("shown");
-    const QString separator(QLatin1Char(platform::TApplication::instance()->decimalSeparator()));
+    const std::string_view separatorText = platform::TApplication::instance()->decimalSeparator().text();
+    const QString separator = QString::fromUtf8(separatorText.data(), qsizetype(separatorText.size()));
     QTest::newRow("100 x 50 x 40") << "100"
                                    << "50"
                                    << "40"

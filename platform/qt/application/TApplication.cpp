@@ -4,7 +4,7 @@
 #include "application/MainIcon.h"
 #include "application/ProgramTitle.h"
 #include "application/StartupMessages.h"
-#include "calc/DecimalSeparator.h"
+#include "calc/LocaleDecimalSeparator.h"
 #include "components/TForm.h"
 #include "desktop/Desktop.h"
 #include "hints/HintController.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/DecimalSeparator.h"
+
 #include <QApplication>
 
 #include <memory>
@@ -31,7 +33,7 @@ public:
     int run(TForm& mainForm);
 
     QString title() const { return title_; }
-    char decimalSeparator() const { return decimalSeparator_; }
+    calc::DecimalSeparator decimalSeparator() const { return decimalSeparator_; }
 
     // A message with one OK button and no icon, owned by no window: the
     // other windows stay usable while it waits to be dismissed.
@@ -45,7 +47,7 @@ private:
 
     const TForm* mainForm_ = nullptr;
     QString title_;
-    char decimalSeparator_;
+    calc::DecimalSeparator decimalSeparator_;
     std::unique_ptr<ErrorDisplay> errors_;
     HintController* hints_; // a child, as Qt owns it
 };

@@ -2,6 +2,7 @@
 
 #include "accessibility/WindowsAccessibility.h"
 #include "application/ApplicationWindow.h"
+#include "calc/DecimalSeparator.h"
 #include "messages/ErrorDisplay.h"
 
 #include <windows.h>
@@ -40,7 +41,7 @@ public:
 
     const std::wstring& title() const { return title_; }
     HWND handle() const { return window_.handle(); }
-    char decimalSeparator() const { return decimalSeparator_; }
+    calc::DecimalSeparator decimalSeparator() const { return decimalSeparator_; }
 
     // A message with one OK button and no icon, owned by no window: the
     // other windows stay usable while it waits to be dismissed.
@@ -57,7 +58,7 @@ private:
     std::wstring title_;
     ApplicationWindow window_;
     ErrorDisplay errors_;
-    char decimalSeparator_;
+    calc::DecimalSeparator decimalSeparator_;
     WindowsAccessibility accessibility_;
 };
 

@@ -2,20 +2,41 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace regional {
 
-char decimalSeparatorOfThreadLocale()
+namespace {
+
+// UTF-16 to UTF-8; the text is short, so the count is taken first.
+std::string utf8Of(const wchar_t* text)
 {
-    // Room for one character and its terminator: a longer separator does not
-    // fit, and the read fails.
-    constexpr int room = 2;
-    char buffer[room] = {};
-    if (GetLocaleInfoA(GetThreadLocale(), LOCALE_SDECIMAL, buffer, room) == 0)
-        return '.';
-    return buffer[0];
+    const int bytes
+        = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 1)
+        return {};
+    std::string utf8(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, utf8.data(), bytes, nullptr, nullptr);
+    utf8.pop_back(); // the terminator
+    return utf8;
 }
 
-char decimalSeparatorAfterSettingsChange()
+} // namespace
+
+calc::DecimalSeparator decimalSeparatorOfThreadLocale()
+{
+    // In UTF-16, with room for one character (two units beyond the first
+    // plane) and its terminator: a longer separator does not fit, and the
+    // read fails. The ANSI function gave the separator in the code page,
+    // which showed "ą" as "ï¿½" and one it cannot hold as "?".
+    constexpr int room = 3;
+    wchar_t buffer[room] = {};
+    if (GetLocaleInfoW(GetThreadLocale(), LOCALE_SDECIMAL, buffer, room) == 0)
+        return {};
+    return calc::DecimalSeparator::fromText(utf8Of(buffer));
+}
+
+calc::DecimalSeparator decimalSeparatorAfterSettingsChange()
 {
     SetThreadLocale(LOCALE_USER_DEFAULT);
     return decimalSeparatorOfThreadLocale();

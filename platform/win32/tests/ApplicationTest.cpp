@@ -72,19 +72,46 @@ TEST_F(Separator, IsReadAgainWhenTheSystemsSettingsChange)
 {
     char saved[8] = {};
     ASSERT_NE(GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, sizeof saved), 0);
-    ASSERT_EQ(TApplication::instance()->decimalSeparator(), ',');
+    ASSERT_EQ(TApplication::instance()->decimalSeparator().text(), ",");
     // As the user would in the regional settings.
     ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, "!"));
-    EXPECT_EQ(TApplication::instance()->decimalSeparator(), ',') << "read at start, until told";
+    EXPECT_EQ(TApplication::instance()->decimalSeparator().text(), ",") << "read at start, until told";
     SendMessageW(applicationWindow(), WM_WININICHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
-    EXPECT_EQ(TApplication::instance()->decimalSeparator(), '!');
+    EXPECT_EQ(TApplication::instance()->decimalSeparator().text(), "!");
     enterSides("1", "1", "1");
     button().click();
     EXPECT_EQ(label(4).Caption(), "0!001");
 
     SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
     SendMessageW(applicationWindow(), WM_WININICHANGE, 0, 0);
-    EXPECT_EQ(TApplication::instance()->decimalSeparator(), ',');
+    EXPECT_EQ(TApplication::instance()->decimalSeparator().text(), ",");
+}
+
+// Read in UTF-16, a separator shows as the character it is: read in the
+// code page, "ą" showed as "�" and "٫" as "?", and none cut the fraction.
+TEST_F(Separator, IsOneCharacterOfAnyScriptOrAFullStop)
+{
+    wchar_t saved[8] = {};
+    ASSERT_NE(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, 8), 0);
+    const struct {
+        const wchar_t* chosen;
+        const char* volume;
+        const char* small;
+    } cases[] = {{L"\u0105", "47ą25", "0ą001"}, {L"\u066B", "47\u066B25", "0\u066B001"},
+        {L"", "47.25", "0.001"}, {L"::", "47.25", "0.001"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.volume);
+        ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, each.chosen));
+        SendMessageW(applicationWindow(), WM_WININICHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+        enterSides("45", "30", "35");
+        button().click();
+        EXPECT_EQ(label(4).Caption(), each.volume);
+        enterSides("1", "1", "1");
+        button().click();
+        EXPECT_EQ(label(4).Caption(), each.small);
+    }
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
+    SendMessageW(applicationWindow(), WM_WININICHANGE, 0, 0);
 }
 
 } // namespace

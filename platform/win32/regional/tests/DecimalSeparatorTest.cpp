@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <iterator>
 #include <ostream>
 
 namespace {
@@ -21,29 +22,30 @@ protected:
     {
         ASSERT_EQ(PRIMARYLANGID(LANGIDFROMLCID(GetUserDefaultLCID())), LANG_POLISH)
             << "the tests expect a Polish user locale";
-        ASSERT_NE(
-            GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, savedSeparator, sizeof savedSeparator), 0);
+        ASSERT_NE(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, savedSeparator,
+                      static_cast<int>(std::size(savedSeparator))),
+            0);
     }
     void TearDown() override
     {
-        SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, savedSeparator);
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, savedSeparator);
         SetThreadLocale(LOCALE_USER_DEFAULT);
     }
 
     // As the user would in the regional settings.
-    static void chooseUserSeparator(const char* separator)
+    static void chooseUserSeparator(const wchar_t* separator)
     {
-        ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator));
+        ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator));
     }
 
 private:
-    char savedSeparator[8] = {};
+    wchar_t savedSeparator[8] = {};
 };
 
 struct ThreadLocale {
     const char* name;
     LCID locale;
-    char separator;
+    const char* separator;
 };
 
 void PrintTo(const ThreadLocale& l, std::ostream* os)
@@ -56,35 +58,55 @@ class ThreadLocaleSeparator : public RegionalSettings, public testing::WithParam
 TEST_P(ThreadLocaleSeparator, IsTheLocalesOwn)
 {
     ASSERT_TRUE(SetThreadLocale(GetParam().locale));
-    EXPECT_EQ(regional::decimalSeparatorOfThreadLocale(), GetParam().separator);
+    EXPECT_EQ(regional::decimalSeparatorOfThreadLocale().text(), GetParam().separator);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommaAndFullStop, ThreadLocaleSeparator,
-    testing::Values(ThreadLocale{"Polish", localeOf(LANG_POLISH, SUBLANG_DEFAULT), ','},
-        ThreadLocale{"English (United States)", localeOf(LANG_ENGLISH, SUBLANG_ENGLISH_US), '.'},
-        ThreadLocale{"German", localeOf(LANG_GERMAN, SUBLANG_GERMAN), ','},
-        ThreadLocale{"German (Switzerland)", localeOf(LANG_GERMAN, SUBLANG_GERMAN_SWISS), '.'}));
+    testing::Values(ThreadLocale{"Polish", localeOf(LANG_POLISH, SUBLANG_DEFAULT), ","},
+        ThreadLocale{"English (United States)", localeOf(LANG_ENGLISH, SUBLANG_ENGLISH_US), "."},
+        ThreadLocale{"German", localeOf(LANG_GERMAN, SUBLANG_GERMAN), ","},
+        ThreadLocale{"German (Switzerland)", localeOf(LANG_GERMAN, SUBLANG_GERMAN_SWISS), "."}));
 
-TEST_F(RegionalSettings, ASeparatorOfTwoCharactersGivesAFullStop)
+struct UserSeparator {
+    const char* name;
+    const wchar_t* chosen;
+    const char* separator;
+};
+
+void PrintTo(const UserSeparator& s, std::ostream* os)
 {
-    chooseUserSeparator("::");
-    EXPECT_EQ(regional::decimalSeparatorOfThreadLocale(), '.');
-    EXPECT_EQ(regional::decimalSeparatorAfterSettingsChange(), '.');
+    *os << s.name;
 }
+
+class UsersOwnSeparator : public RegionalSettings, public testing::WithParamInterface<UserSeparator> { };
+
+TEST_P(UsersOwnSeparator, IsOneCharacterOfAnyScriptOrAFullStop)
+{
+    chooseUserSeparator(GetParam().chosen);
+    EXPECT_EQ(regional::decimalSeparatorAfterSettingsChange().text(), GetParam().separator);
+    EXPECT_EQ(regional::decimalSeparatorOfThreadLocale().text(), GetParam().separator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, UsersOwnSeparator,
+    testing::Values(UserSeparator{"a Polish letter", L"\u0105", "ą"},
+        UserSeparator{"Arabic, beyond the code page", L"\u066B", "\u066B"},
+        UserSeparator{"beyond the first plane", L"\U0001D30D", "\U0001D30D"}, UserSeparator{"none", L"", "."},
+        UserSeparator{"two characters", L"::", "."}, UserSeparator{"three characters", L":::", "."}));
 
 TEST_F(RegionalSettings, ASettingsChangeGoesBackToTheUsersLocale)
 {
     ASSERT_TRUE(SetThreadLocale(localeOf(LANG_ENGLISH, SUBLANG_ENGLISH_US)));
-    EXPECT_EQ(regional::decimalSeparatorAfterSettingsChange(), ',');
+    EXPECT_EQ(regional::decimalSeparatorAfterSettingsChange().text(), ",");
     EXPECT_EQ(GetThreadLocale(), GetUserDefaultLCID());
 }
 
 TEST_F(RegionalSettings, ASettingsChangeReadsTheUsersNewSeparator)
 {
     ASSERT_TRUE(SetThreadLocale(localeOf(LANG_ENGLISH, SUBLANG_ENGLISH_US)));
-    chooseUserSeparator("'");
-    EXPECT_EQ(regional::decimalSeparatorOfThreadLocale(), '.') << "the thread's locale is not the user's";
-    EXPECT_EQ(regional::decimalSeparatorAfterSettingsChange(), '\'');
+    chooseUserSeparator(L"'");
+    EXPECT_EQ(regional::decimalSeparatorOfThreadLocale().text(), ".")
+        << "the thread's locale is not the user's";
+    EXPECT_EQ(regional::decimalSeparatorAfterSettingsChange().text(), "'");
 }
 
 } // namespace

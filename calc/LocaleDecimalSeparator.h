@@ -1,0 +1,15 @@
+#pragma once
+
+#include "calc/DecimalSeparator.h"
+
+namespace calc {
+
+// The decimal separator of the named locale ("" names the user's own, chosen
+// by LC_ALL, LC_NUMERIC and LANG in that order): its one character, of any
+// script, read in the locale's own encoding. A locale that is unknown, or
+// whose separator is no character or more than one, gives ".".
+// It briefly switches the C library's numeric locale and character type, so
+// call it only while no other thread formats or converts text (at start-up).
+DecimalSeparator decimalSeparatorOfLocale(const char* localeName);
+
+} // namespace calc
