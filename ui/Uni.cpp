@@ -4,10 +4,19 @@
 #include "application/TApplication.h"
 #include "calc/CalculationSurroundings.h"
 #include "calc/VolumeCalculation.h"
+#include "components/TBevel.h"
+#include "components/TBitBtn.h"
+#include "components/TEdit.h"
+#include "components/TLabel.h"
+#include "ui/FormPlatform.h"
 
 #include <array>
 #include <initializer_list>
 #include <string_view>
+
+static_assert(ui::FormPlatform<platform::TForm, platform::TLabel, platform::TEdit, platform::TBitBtn,
+                  platform::TBevel, platform::TApplication>,
+    "the platform lacks what the form needs of it");
 
 namespace {
 
