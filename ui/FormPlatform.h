@@ -50,17 +50,17 @@ concept Window = requires(Form& form, std::string_view text)
     form.announce(text);
 };
 
-// loadForm() is for the derived form only, so it is checked as a derived
+// loadForm() is for the derived form only, so it is asked for as a derived
 // class sees it.
 template <class Form> struct LoadingForm : Form {
-    using Form::loadForm;
+    static constexpr bool loads = requires(LoadingForm & form, const platform::Handlers& handlers)
+    {
+        form.loadForm(handlers);
+    };
 };
 
 template <class Form>
-concept LoadsAForm = requires(LoadingForm<Form>& form, const platform::Handlers& handlers)
-{
-    form.loadForm(handlers);
-};
+concept LoadsAForm = LoadingForm<Form>::loads;
 
 // The application object: made once from the program's path, it runs the
 // main window's message loop and gives the exit code, shows the zero
