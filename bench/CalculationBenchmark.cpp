@@ -94,7 +94,7 @@ std::string volumeTextWithStdToChars(std::int64_t count, char decimalSeparator)
 void volumeTextFromStdToChars(benchmark::State& state)
 {
     for (const std::int64_t count : volumeCounts)
-        if (volumeTextWithStdToChars(count, ',') != calc::volumeToText(calc::Volume{count}, ','))
+        if (volumeTextWithStdToChars(count, ',') != calc::volumeToText(calc::Volume{count}, ","))
             state.SkipWithError("std::to_chars makes another text");
     for (auto _ : state)
         for (const std::int64_t count : volumeCounts)

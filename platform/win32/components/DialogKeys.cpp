@@ -11,12 +11,6 @@ namespace platform {
 
 namespace {
 
-wchar_t upperCase(wchar_t character)
-{
-    CharUpperBuffW(&character, 1);
-    return character;
-}
-
 bool held(int key)
 {
     return GetKeyState(key) < 0;
@@ -122,7 +116,7 @@ TBitBtn* DialogKeys::buttonWithAccessKey(wchar_t key) const
         auto* button = dynamic_cast<TBitBtn*>(control);
         if (button == nullptr || !IsWindowVisible(button->handle()) || !IsWindowEnabled(button->handle()))
             continue;
-        if (const auto accessKey = button->accessKey(); accessKey && upperCase(*accessKey) == upperCase(key))
+        if (button->isAccessKey(key))
             return button;
     }
     return nullptr;
