@@ -164,6 +164,21 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(self.program.close(), 0)
 
 
+class Separator(unittest.TestCase):
+    """The volume is written with the decimal separator of the user's
+    locale, one character of any script."""
+
+    def test_the_locales_separator_is_written_between_the_litres_and_their_fraction(self):
+        for locale, volume in (("pl_PL.UTF-8", "47,25"), ("en_US.UTF-8", "47.25"), ("ps_AF.UTF-8", "47٫25")):
+            with self.subTest(locale=locale):
+                environment = dict(os.environ, LC_ALL=locale)
+                with Tirelon(suite.program, environment=environment) as program:
+                    program.enter_sides("45", "30", "35")
+                    program.key("alt+o")
+                    wait_for("the volume", lambda: program.result.name == volume)
+                    self.assertEqual(program.close(), 0)
+
+
 def pumped(check):
     """The check, once the events the bus has brought are handled."""
     context = GLib.MainContext.default()
