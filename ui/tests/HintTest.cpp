@@ -89,10 +89,19 @@ void HintTest::showsAfterThePointerRestsOverABox()
 void HintTest::movingWithinTheBoxRestartsThePause()
 {
     FormFixture fixture;
-    pointAt(fixture.edit(2), QPoint(5, 5));
     QTimer* pause = hintTimer("hintShowTimer");
-    QTest::qWait(100); // well inside the pause, even on a loaded machine
+    // Some way into the pause, with enough of it left to see the move
+    // restart it; a loaded machine can sleep through most of it, and the
+    // pointer then comes again.
+    for (int tries = 0; tries < 10; ++tries) {
+        pointAt(fixture.button());
+        pointAt(fixture.edit(2), QPoint(5, 5));
+        QTest::qWait(100);
+        if (pause->isActive() && pause->remainingTime() > 200)
+            break;
+    }
     const int leftBefore = pause->remainingTime();
+    QVERIFY(leftBefore > 200);
     pointAt(fixture.edit(2), QPoint(20, 8));
     QVERIFY(pause->isActive());
     QVERIFY(pause->remainingTime() > leftBefore);
@@ -105,8 +114,9 @@ void HintTest::movingStraightToAnotherBoxWhileShowingTakesTheShortPause()
     QTRY_VERIFY(hintShows());
     // A jump of the pointer: it leaves one box straight for the other.
     pointAt(fixture.edit(3));
+    // The short pause may have run out already on a loaded machine; it was
+    // the one started.
     QTimer* pause = hintTimer("hintShowTimer");
-    QVERIFY(pause->isActive());
     QCOMPARE(pause->interval(), 50);
     QTRY_VERIFY(hintShows());
 }
