@@ -71,8 +71,8 @@ TEST(FormatSafety, RejectedTextIsNeverReadAsAFormat)
 TEST(LongText, LeadingZerosAndSpacesOfAnyLengthStillConvert)
 {
     EXPECT_EQ(textToInteger(std::string(1'000'000, ' ') + "12"), 12);
-    EXPECT_EQ(textToInteger("-" + std::string(1'000'000, '0') + "12"), -12);
-    EXPECT_EQ(textToInteger("$" + std::string(1'000'000, '0') + "FFFFFFFF"), -1);
+    EXPECT_EQ(textToInteger(std::string("-").append(1'000'000, '0') + "12"), -12);
+    EXPECT_EQ(textToInteger(std::string("$").append(1'000'000, '0') + "FFFFFFFF"), -1);
 }
 
 TEST(LongText, AMillionDigitsAreRefusedWithTheWholeText)

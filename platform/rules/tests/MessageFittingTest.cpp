@@ -90,7 +90,7 @@ class LongMessage : public testing::TestWithParam<Long> { };
 TEST_P(LongMessage, KeepsItsStartAndEnd)
 {
     const std::u16string text
-        = u"'" + std::u16string(GetParam().digits, u'1') + u"x' is not a valid integer value.";
+        = std::u16string(u"'").append(GetParam().digits, u'1') + u"x' is not a valid integer value.";
     const int width = 40;
     const int lines = 26;
     const std::u16string fitted = MessageFitting({width, lines}, pixels).fitted(text);
@@ -99,7 +99,7 @@ TEST_P(LongMessage, KeepsItsStartAndEnd)
     EXPECT_EQ(broken.at(12), u"\u2026");
     for (const std::u16string& line : broken)
         EXPECT_LE(pixels(line), width);
-    EXPECT_EQ(broken.front(), u"'" + std::u16string(width - 1, u'1'));
+    EXPECT_EQ(broken.front(), std::u16string(u"'").append(width - 1, u'1'));
     std::u16string unbroken;
     for (const std::u16string& line : broken)
         unbroken += line;
