@@ -14,7 +14,6 @@ class Picture {
 public:
     Picture(int width, int height)
         : width_(width)
-        , height_(height)
         , memory_(CreateCompatibleDC(nullptr))
     {
         BITMAPINFO format{};
@@ -49,7 +48,6 @@ public:
 
 private:
     int width_;
-    int height_;
     HDC memory_;
     HBITMAP bitmap_;
     HGDIOBJ previous_;
