@@ -17,10 +17,15 @@ DESIGNED_FRAME = (566, 118, 424, 318)
 
 # What the suite's command line gives its tests (suite.program, ...), filled
 # in by run_suite.
-suite = argparse.Namespace()
+suite = argparse.Namespace(desktop="x11")
 # The folder a suite keeps what its tests leave (screenshots, logs), as its
 # second argument.
 OUTPUT_FOLDER = ("output", dict(help="a folder for what the tests leave behind"))
+# The desktop integration the program is built with (TIRELON_DESKTOP). Only
+# x11 puts the window at its designed place and writes an empty caption over
+# the name Qt puts in its place; plain leaves both to the window manager and Qt.
+DESKTOP_INTEGRATION = ("--desktop", dict(choices=("x11", "plain"), default="x11",
+                                          help="the program's desktop integration"))
 
 
 def run_suite(*options):
@@ -199,10 +204,13 @@ class Tirelon(Program):
 
     def wait_for_frame(self, expected=DESIGNED_FRAME, timeout=30.0):
         """Waits until the window's frame is at expected (x, y, width,
-        height); if it never gets there, fails saying where it is."""
+        height), or only of its size where the window manager places the
+        window (the plain integration); if it never gets there, fails
+        saying where it is."""
+        checked = slice(None) if suite.desktop == "x11" else slice(2, None)
         try:
             wait_for("the frame at %s" % (expected,),
-                     lambda: frame_geometry(self.window_id) == expected, timeout)
+                     lambda: frame_geometry(self.window_id)[checked] == expected[checked], timeout)
         except AssertionError:
             where = frame_geometry(self.window_id)
             raise AssertionError("the frame is at %s, not %s" % (where, expected)) from None

@@ -3,7 +3,7 @@ and mouse through xdotool and read back through the accessibility bus, as a
 person with a screen reader meets it.
 
 Run inside scripts/x-session --wm --a11y; usage:
-    test_tirelon.py PROGRAM OUTPUT_DIR
+    test_tirelon.py PROGRAM OUTPUT_DIR [--desktop x11|plain]
 """
 import os
 import shutil
@@ -13,7 +13,8 @@ import unittest
 import pyatspi
 from gi.repository import GLib
 
-from desktop import OUTPUT_FOLDER, TITLE, Tirelon, extents, pixel, run_suite, suite, text_of, wait_for, xdotool
+from desktop import (DESKTOP_INTEGRATION, OUTPUT_FOLDER, TITLE, Tirelon, extents, pixel, run_suite, suite, text_of,
+                     wait_for, xdotool)
 
 
 class Arguments(unittest.TestCase):
@@ -49,6 +50,8 @@ class ProgramFileName(unittest.TestCase):
         # The title is the program file's name up to its first ".": empty
         # here, and so is the error box's caption, where Qt would put the
         # file's name in the place of an empty title.
+        if suite.desktop != "x11":
+            self.skipTest("only the X11 integration writes an empty caption over Qt's")
         named = os.path.join(suite.output, "named")
         os.makedirs(os.path.join(named, "bin"), exist_ok=True)
         program = os.path.join(named, "bin", ".hidden")
@@ -263,4 +266,4 @@ class EditBox(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    run_suite(OUTPUT_FOLDER)
+    run_suite(OUTPUT_FOLDER, DESKTOP_INTEGRATION)

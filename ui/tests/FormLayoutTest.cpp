@@ -32,6 +32,10 @@ struct Design {
     const char* face;
 };
 
+// Only the X11 integration puts the window at its designed place; a plain
+// build leaves the place to the window manager.
+constexpr bool placesWindow = TIRELON_PLACES_WINDOW;
+
 const QColor red(255, 0, 0), purple(128, 0, 128), olive(128, 128, 0);
 const char* const classic = "MS Sans Serif";
 
@@ -98,7 +102,12 @@ void FormLayoutTest::opensAtItsDesignedPlaceAndSize()
 {
     FormFixture fixture;
     // The window manager reports the frame once it has framed the window.
-    QTRY_COMPARE(fixture.form().frameGeometry(), QRect(566, 118, 424, 318));
+    const QRect designed(566, 118, 424, 318);
+    if constexpr (placesWindow) {
+        QTRY_COMPARE(fixture.form().frameGeometry(), designed);
+    } else {
+        QTRY_COMPARE(fixture.form().frameGeometry().size(), designed.size());
+    }
     QVERIFY(!fixture.form().windowHandle()->frameMargins().isNull());
 }
 
