@@ -30,7 +30,10 @@ def main():
     if not ours:
         sys.exit("no source file of the project in " + build + "/compile_commands.json")
     patterns = ["^" + re.escape(name) + "$" for name in ours]
-    sys.exit(subprocess.run([run_clang_tidy, "-quiet", "-p", build, *options, *patterns]).returncode)
+    # As many at once as this process may use, which on a machine shared out
+    # by affinity is fewer than run-clang-tidy's count of the machine's.
+    jobs = str(len(os.sched_getaffinity(0)))
+    sys.exit(subprocess.run([run_clang_tidy, "-quiet", "-j", jobs, "-p", build, *options, *patterns]).returncode)
 
 
 if __name__ == "__main__":
