@@ -158,13 +158,21 @@ void MessageTest::closingTheWindowWhileTheZeroBoxWaitsEndsTheProgram()
 void MessageTest::minimisingTheWindowDoesNotEndTheProgram()
 {
     FormFixture fixture;
-    QTimer::singleShot(0, &fixture.form(), &QWidget::showMinimized);
     bool minimised = false;
     bool closedLater = false;
-    QTimer::singleShot(1000, [&] {
-        minimised = fixture.form().isMinimized();
-        closedLater = true;
-        fixture.form().close();
+    QTimer::singleShot(0, &fixture.form(), [&] {
+        // Asked again while the window stays: on a loaded machine the window
+        // manager can drop the request while it is still sizing the window
+        // (a plain build sizes it once it is framed).
+        for (int attempt = 0; attempt < 10 && !fixture.form().isMinimized(); ++attempt) {
+            fixture.form().showMinimized();
+            QTest::qWait(300);
+        }
+        QTimer::singleShot(1000, [&] {
+            minimised = fixture.form().isMinimized();
+            closedLater = true;
+            fixture.form().close();
+        });
     });
     QCOMPARE(platform::TApplication::instance()->run(fixture.form()), 0);
     QVERIFY2(closedLater, "the program ended when its window was minimised");
