@@ -57,8 +57,9 @@ void MessageTest::aClickShowsTheVolume_data()
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("shown");
-    const std::string_view separatorText = platform::TApplication::instance()->decimalSeparator().text();
-    const QString separator = QString::fromUtf8(separatorText.data(), qsizetype(separatorText.size()));
+    const calc::DecimalSeparator decimalSeparator = platform::TApplication::instance()->decimalSeparator();
+    const QString separator
+        = QString::fromUtf8(decimalSeparator.text().data(), qsizetype(decimalSeparator.text().size()));
     QTest::newRow("100 x 50 x 40") << "100"
                                    << "50"
                                    << "40"
