@@ -1,6 +1,5 @@
 #include "calc/VolumeText.h"
 
-#include <algorithm>
 #include <array>
 
 namespace calc {

@@ -6,7 +6,6 @@
 #include "rules/FormHandlers.h"
 
 #include <QScrollArea>
-#include <QStringList>
 
 #include <functional>
 #include <memory>

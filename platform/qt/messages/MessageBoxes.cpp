@@ -12,7 +12,6 @@
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
-#include <QStringList>
 
 namespace platform {
 

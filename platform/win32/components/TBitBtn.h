@@ -4,7 +4,6 @@
 #include "components/TWinControl.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace platform {

@@ -9,7 +9,6 @@
 #include "text/WideText.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 namespace platform {
