@@ -14,8 +14,9 @@ class TBitBtn;
 // letter after "&" in its caption, in either case) clicks the button with
 // Alt from anywhere in the window, and alone while the button has the
 // focus; in a box the letter alone is text. While Alt is held a key types
-// nothing, and any other key than a button's goes on to the window. Qt's own access-key shortcut, which comes
-// where no component takes the key, clicks the button too, at once and leaving the focus where it is.
+// nothing, and any other key than a button's goes on to the window. Qt's
+// own access-key shortcut, which comes where no component takes the key,
+// clicks the button too, at once and leaving the focus where it is.
 class AccessKeys : public QObject {
 public:
     // The buttons are the client's components.
