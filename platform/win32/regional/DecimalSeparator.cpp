@@ -27,8 +27,9 @@ calc::DecimalSeparator decimalSeparatorOfThreadLocale()
 {
     // In UTF-16, with room for one character (two units beyond the first
     // plane) and its terminator: a longer separator does not fit, and the
-    // read fails. The ANSI function gave the separator in the code page,
-    // which showed "ą" as "ï¿½" and one it cannot hold as "?".
+    // read fails; two characters of the first plane fit, and are refused
+    // as more than one. The ANSI function gave the separator in the code
+    // page, which showed "ą" as "�" and one it cannot hold as "?".
     constexpr int room = 3;
     wchar_t buffer[room] = {};
     if (GetLocaleInfoW(GetThreadLocale(), LOCALE_SDECIMAL, buffer, room) == 0)
