@@ -7,9 +7,10 @@
 
 namespace platform {
 
-// The classic interface face, a bitmap "MS Sans Serif" that comes with the
-// program as one file per strike, and how a request for a character height
-// maps onto its strikes and their whole multiples.
+// The classic interface face, the bitmap "MS Sans Serif" that comes with
+// the program as one outline face per strike, its glyphs the strike's
+// pixels as squares, and how a request for a character height maps onto
+// its strikes and their whole multiples.
 class ClassicFace {
 public:
     static constexpr char family[] = "MS Sans Serif";
