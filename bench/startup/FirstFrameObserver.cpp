@@ -111,7 +111,7 @@ void FirstFrameObserver::capture(const std::vector<xcb_window_t>& windows, Clock
         geometries.push_back(xcb_get_geometry(connection_, window));
     }
     std::vector<xcb_get_image_cookie_t> images;
-    std::vector<WindowImage> shown(windows.size());
+    std::vector<WindowSettling::Image> shown(windows.size());
     for (std::size_t i = 0; i < windows.size(); ++i) {
         if (xcb_get_geometry_reply_t* geometry
             = xcb_get_geometry_reply(connection_, geometries[i], nullptr)) {

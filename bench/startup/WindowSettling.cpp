@@ -4,7 +4,7 @@
 
 namespace {
 
-bool differs(const WindowImage& one, const WindowImage& other)
+bool differs(const WindowSettling::Image& one, const WindowSettling::Image& other)
 {
     if (one.width != other.width || one.height != other.height)
         return true;
@@ -17,7 +17,7 @@ bool differs(const WindowImage& one, const WindowImage& other)
 
 } // namespace
 
-void WindowSettling::capture(Clock::time_point when, WindowImage image)
+void WindowSettling::capture(Clock::time_point when, Image image)
 {
     // Compared with the image it settled on, not the capture before, so that
     // small changes that add up still count.

@@ -50,7 +50,7 @@ TEST_P(WindowSettlingTest, SettlesWhereTheWindowLastChangedByMoreThanACaret)
     for (const Capture& capture : GetParam().captures) {
         std::fill_n(pixels.begin() + std::ptrdiff_t(capture.from), capture.count, capture.colour);
         const std::size_t size = std::size_t(capture.capturedWidth) * height;
-        WindowImage image{capture.capturedWidth, height,
+        WindowSettling::Image image{capture.capturedWidth, height,
             std::vector<std::uint32_t>(pixels.begin(), pixels.begin() + std::ptrdiff_t(size))};
         settling.capture(start + milliseconds(capture.at), std::move(image));
     }
