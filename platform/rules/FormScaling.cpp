@@ -34,7 +34,7 @@ FormScaling::FormScaling(int textHeight, int designTextHeight, int screenPixelsP
 {
 }
 
-Edges FormScaling::edges(const Edges& edges) const
+FormScaling::Edges FormScaling::edges(const Edges& edges) const
 {
     return {mulDiv(edges.left, multiplier_, divisor_), mulDiv(edges.top, multiplier_, divisor_),
         mulDiv(edges.right, multiplier_, divisor_), mulDiv(edges.bottom, multiplier_, divisor_)};

@@ -2,16 +2,6 @@
 
 namespace platform {
 
-// A component's edges, in the form's pixels.
-struct Edges {
-    int left;
-    int top;
-    int right;
-    int bottom;
-
-    bool operator==(const Edges&) const = default;
-};
-
 // a * b / c rounded to the nearest integer, halves away from zero, as the
 // classic desktop scaling arithmetic does it; c is not zero.
 int mulDiv(int a, int b, int c);
@@ -23,6 +13,16 @@ int mulDiv(int a, int b, int c);
 // ratio of the two text heights, each rounded to the nearest integer.
 class FormScaling {
 public:
+    // A component's edges, in the form's pixels.
+    struct Edges {
+        int left;
+        int top;
+        int right;
+        int bottom;
+
+        bool operator==(const Edges&) const = default;
+    };
+
     // The window font's character height on a screen of this density.
     static int windowFontHeight(int designHeight, int designPixelsPerInch, int screenPixelsPerInch);
 

@@ -17,9 +17,9 @@ int windowFontHeightAt(int designHeight, int designPixelsPerInch, int pixelsPerI
 QRect scaledBounds(const QRect& bounds, int to, int from)
 {
     // The density plays no part in the edges.
-    const Edges scaled = FormScaling(to, from, 0)
-                             .edges({bounds.left(), bounds.top(), bounds.left() + bounds.width(),
-                                 bounds.top() + bounds.height()});
+    const FormScaling::Edges scaled = FormScaling(to, from, 0)
+                                          .edges({bounds.left(), bounds.top(), bounds.left() + bounds.width(),
+                                              bounds.top() + bounds.height()});
     return QRect(scaled.left, scaled.top, scaled.right - scaled.left, scaled.bottom - scaled.top);
 }
 

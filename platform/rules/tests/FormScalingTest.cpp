@@ -6,8 +6,8 @@
 
 namespace {
 
-using platform::Edges;
 using platform::FormScaling;
+using Edges = FormScaling::Edges;
 
 TEST(FormScaling, TheWindowFontFollowsTheDensityOnlyWhereItDiffers)
 {

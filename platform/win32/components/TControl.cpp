@@ -87,7 +87,8 @@ void TControl::paint(HDC) const { }
 
 void TControl::scale(const FormScaling& scaling)
 {
-    const Edges scaled = scaling.edges({bounds_.left, bounds_.top, bounds_.right, bounds_.bottom});
+    const FormScaling::Edges scaled
+        = scaling.edges({bounds_.left, bounds_.top, bounds_.right, bounds_.bottom});
     setBounds({scaled.left, scaled.top, scaled.right, scaled.bottom});
     if (ownFont_) {
         ownFont_->setHeight(scaling.ownFontHeight(ownFont_->height()));
