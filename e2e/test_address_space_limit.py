@@ -3,7 +3,8 @@
 program comes of it as the bare window does. Where the bare window shows,
 the program's window shows and stays up; where Qt itself finds no thread
 for reading the display and the bare window waits without showing, the
-program waits too, and does not crash.
+program waits too, and does not crash. A limit under which the bare window
+itself ends is too small to compare with, and is skipped.
 
 Run inside scripts/x-session --wm --a11y; usage:
     test_address_space_limit.py PROGRAM BARE_WINDOW
@@ -67,7 +68,10 @@ class AddressSpaceLimit(unittest.TestCase):
             with self.subTest(limit=kibibytes):
                 with Limited(suite.bare_window, kibibytes) as bare:
                     expected, _ = bare.outcome()
-                self.assertNotEqual(expected, "ended", "the bare window ended: " + bare.said())
+                if expected == "ended":
+                    # Below what Qt itself needs here (how much depends on
+                    # the machine's libraries and caches): nothing to match.
+                    self.skipTest("the bare window ended: " + bare.said())
                 with Limited(suite.program, kibibytes) as program:
                     outcome = program.outcome()
                     self.assertEqual(outcome, (expected, TITLE if expected == "shown" else None),
