@@ -54,18 +54,22 @@ def bearings_and_advance(metrics):
 
 
 def outline(glyph, metrics):
-    """The glyph's set pixels as rectangles, one for each run of a row, and
-    its left edge."""
+    """The glyph's set pixels as rectangles, one for each run of a row that
+    the rows below it do not repeat, as tall as the rows repeating it, and
+    its left edge. The fewer the contours, the less a rasterizer has to
+    sort and walk for each glyph it draws; their pixels are the same."""
     bearing_x, bearing_y, _ = bearings_and_advance(metrics)
     width = metrics.width
     # Bit-aligned images run on from row to row; byte-aligned ones start each row on a byte.
     stride = width if isinstance(glyph, BitAlignedBitmapMixin) else (width + 7) // 8 * 8
     data = glyph.imageData
-    pen = TTGlyphPen(None)
-    x_min = None
+    # Each rectangle as its run's (start, end) and its first and last rows.
+    rectangles = []
+    growing = {}
     for row in range(metrics.height):
         first = row * stride
         bits = [(data[(first + x) >> 3] >> (7 - ((first + x) & 7))) & 1 for x in range(width)]
+        runs = []
         x = 0
         while x < width:
             if not bits[x]:
@@ -74,17 +78,30 @@ def outline(glyph, metrics):
             start = x
             while x < width and bits[x]:
                 x += 1
-            left = (bearing_x + start) * UNITS_PER_PIXEL + NUDGE
-            right = (bearing_x + x) * UNITS_PER_PIXEL + NUDGE
-            top = (bearing_y - row) * UNITS_PER_PIXEL - NUDGE
-            bottom = top - UNITS_PER_PIXEL
-            x_min = left if x_min is None else min(x_min, left)
-            # Clockwise, as TrueType's outer contours go.
-            pen.moveTo((left, bottom))
-            pen.lineTo((left, top))
-            pen.lineTo((right, top))
-            pen.lineTo((right, bottom))
-            pen.closePath()
+            runs.append((start, x))
+        below = {}
+        for run in runs:
+            rectangle = growing.get(run)
+            if rectangle is None:
+                rectangle = [run, row, row]
+                rectangles.append(rectangle)
+            rectangle[2] = row
+            below[run] = rectangle
+        growing = below
+    pen = TTGlyphPen(None)
+    x_min = None
+    for (start, end), top_row, bottom_row in rectangles:
+        left = (bearing_x + start) * UNITS_PER_PIXEL + NUDGE
+        right = (bearing_x + end) * UNITS_PER_PIXEL + NUDGE
+        top = (bearing_y - top_row) * UNITS_PER_PIXEL - NUDGE
+        bottom = (bearing_y - bottom_row - 1) * UNITS_PER_PIXEL - NUDGE
+        x_min = left if x_min is None else min(x_min, left)
+        # Clockwise, as TrueType's outer contours go.
+        pen.moveTo((left, bottom))
+        pen.lineTo((left, top))
+        pen.lineTo((right, top))
+        pen.lineTo((right, bottom))
+        pen.closePath()
     return pen.glyph(), x_min if x_min is not None else 0
 
 
