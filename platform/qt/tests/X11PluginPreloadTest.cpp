@@ -7,21 +7,21 @@
 
 #include <dlfcn.h>
 
-#include <cstdlib>
-
 namespace {
 
 const char* const qtVariables[] = {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
     "QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH"};
 
-// An environment with only the given variables of Qt's set.
+// An environment with only the given variables of Qt's set. Through Qt's
+// own calls, which hold its lock on the environment: the test library's
+// watchdog thread reads the environment as each test function begins.
 void useEnvironment(const QStringList& assignments)
 {
     for (const char* name : qtVariables)
-        unsetenv(name);
+        qunsetenv(name);
     for (const QString& assignment : assignments)
-        setenv(assignment.section(QLatin1Char('='), 0, 0).toLocal8Bit().constData(),
-            assignment.section(QLatin1Char('='), 1).toLocal8Bit().constData(), 1);
+        qputenv(assignment.section(QLatin1Char('='), 0, 0).toLocal8Bit().constData(),
+            assignment.section(QLatin1Char('='), 1).toLocal8Bit());
 }
 
 bool pluginLoaded()
