@@ -390,10 +390,15 @@ void FormLayoutTest::aScrollBarShowsOnePixelShortOfTheExtent()
         QSKIP("the extent of the design layout holds at 96 dpi");
     FormFixture fixture;
     TForm1& form = fixture.form();
+    // Resized once the window is framed at its own size, so that no late
+    // placement of the window's comes after the size asked for here.
+    QTRY_COMPARE(form.frameGeometry().size(), QSize(424, 318));
     form.resize(500, 279);
     QTRY_COMPARE(form.size(), QSize(500, 279));
     QTRY_VERIFY(form.verticalScrollBar()->isVisible());
-    QCOMPARE(form.verticalScrollBar()->maximum(), 1);
+    // The range follows the viewport's size as the layout settles.
+    QTRY_COMPARE(form.verticalScrollBar()->maximum(), 1);
+    QCOMPARE(form.size(), QSize(500, 279));
     QVERIFY(!form.horizontalScrollBar()->isVisible());
     form.resize(500, 280);
     QTRY_COMPARE(form.size(), QSize(500, 280));
