@@ -1,24 +1,26 @@
 #include "application/ProgramTitle.h"
 
-#include <QFileInfo>
+#include "rules/ProgramFileTitle.h"
 
 namespace platform {
 
 namespace {
 
-constexpr int longestProgramPath = 255;
+// The path is read into room for 255 characters: of a longer one, only
+// its start is there to take the name from.
+constexpr std::size_t longestProgramPath = 255;
+
+std::u16string lowerCase(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toLower().toStdU16String();
+}
 
 } // namespace
 
 QString ProgramTitle::fromPath(const QString& programPath)
 {
-    // The path is read into room for 255 characters: of a longer one, only
-    // its start is there to take the name from.
-    qsizetype end = 0;
-    for (int characters = 0; characters < longestProgramPath && end < programPath.size(); ++characters)
-        end += programPath.at(end).isHighSurrogate() && end + 1 < programPath.size() ? 2 : 1;
-    const QString name = QFileInfo(programPath.left(end)).fileName().section(QLatin1Char('.'), 0, 0);
-    return name.left(1) + name.mid(1).toLower();
+    return QString::fromStdU16String(ProgramFileTitle::of(programPath.toStdU16String(),
+        {.separator = u'/', .longest = longestProgramPath, .lowerCase = lowerCase}));
 }
 
 } // namespace platform

@@ -4,10 +4,9 @@
 
 namespace platform {
 
-// The application's title, which the program does not set: the program
-// file's name, from the first 255 characters of its path, up to its first
-// "." and in lower case after the first letter; empty for a name that
-// starts with ".".
+// The application's title, which the program does not set, by the title
+// rule: of the program file's path, only the first 255 characters are
+// read, its folders end at "/", and Qt's mapping lower-cases.
 class ProgramTitle {
 public:
     static QString fromPath(const QString& programPath);

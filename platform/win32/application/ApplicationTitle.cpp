@@ -1,5 +1,8 @@
 #include "application/ApplicationTitle.h"
 
+#include "rules/ProgramFileTitle.h"
+#include "text/WideText.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -10,27 +13,25 @@ namespace {
 
 constexpr DWORD longestPath = 255;
 
-} // namespace
-
-std::string ApplicationTitle::fromModulePath(const std::string& path)
+std::u16string lowerCase(std::u16string_view text)
 {
-    // Walked a character at a time, as a double-byte code page needs.
-    const char* name = path.c_str();
-    for (const char* at = name; *at != '\0'; at = CharNextA(at))
-        if (*at == '\\')
-            name = at + 1;
-    std::string title(name);
-    for (const char* at = title.c_str(); *at != '\0'; at = CharNextA(at))
-        if (*at == '.') {
-            title.resize(static_cast<std::size_t>(at - title.c_str()));
-            break;
-        }
-    if (!title.empty())
-        CharLowerA(CharNextA(title.data()));
-    return title;
+    std::wstring lower(text.begin(), text.end());
+    CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
+    return {lower.begin(), lower.end()};
 }
 
-std::string ApplicationTitle::ofThisProgram()
+} // namespace
+
+std::wstring ApplicationTitle::fromModulePath(std::string_view path)
+{
+    const std::wstring wide = fromAnsiCodePage(path);
+    // The system has cut the path at the room it was given.
+    const std::u16string title = ProgramFileTitle::of(std::u16string(wide.begin(), wide.end()),
+        {.separator = u'\\', .longest = std::nullopt, .lowerCase = lowerCase});
+    return {title.begin(), title.end()};
+}
+
+std::wstring ApplicationTitle::ofThisProgram()
 {
     std::string path(longestPath + 1, '\0');
     // Cut where the system had to cut it.

@@ -1,22 +1,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
-// The application's title, made from the program file's name: the full
-// path as the system gives it in the ANSI code page (at most 255
-// characters), without its folders, cut at its first ".", and every
-// character after the first lower-cased by the system's ANSI rules. The
-// classic platform first converted the path from the OEM code page, which
-// garbles every name beyond ASCII, since the path is ANSI text already;
-// here "ŁÓDŹ.exe" is "Łódź".
+// The application's title, made from the program file's name by the title
+// rule: from the full path as the system gives it in the ANSI code page
+// (at most 255 characters), its folders ending at "\", lower-cased by the
+// system's rules. The classic platform first converted the path from the
+// OEM code page, which garbles every name beyond ASCII, since the path is
+// ANSI text already; here "ŁÓDŹ.exe" is "Łódź".
 class ApplicationTitle {
 public:
     // The title for a program path as GetModuleFileNameA gives it; in the ANSI code page.
-    static std::string fromModulePath(const std::string& path);
+    static std::wstring fromModulePath(std::string_view path);
     // This program's.
-    static std::string ofThisProgram();
+    static std::wstring ofThisProgram();
 };
 
 } // namespace platform

@@ -29,7 +29,7 @@ TApplication* TApplication::instance()
 }
 
 TApplication::TApplication()
-    : title_(fromAnsiCodePage(ApplicationTitle::ofThisProgram()))
+    : title_(ApplicationTitle::ofThisProgram())
     , window_(title_, L"MAINICON",
           [this] { decimalSeparator_ = regional::decimalSeparatorAfterSettingsChange(); })
     , errors_(title_, window_.handle())

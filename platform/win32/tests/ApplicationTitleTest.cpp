@@ -12,7 +12,7 @@ using platform::ApplicationTitle;
 
 struct ProgramPath {
     const char* path; // as GetModuleFileNameA gives it
-    const char* title;
+    const wchar_t* title;
 };
 
 // Bytes beyond ASCII by their codes: they are of another code page.
@@ -26,6 +26,9 @@ void PrintTo(const ProgramPath& path, std::ostream* out)
                  << std::dec;
 }
 
+// The title rule's own cases are the rules' table; these are the
+// platform's part: the path read in the ANSI code page, its folders after
+// "\", and the system's lower case.
 class ApplicationTitleOf : public testing::TestWithParam<ProgramPath> {
 protected:
     void SetUp() override
@@ -42,23 +45,17 @@ TEST_P(ApplicationTitleOf, ThePath)
 }
 
 INSTANTIATE_TEST_SUITE_P(FileNames, ApplicationTitleOf,
-    testing::Values(ProgramPath{"C:\\Program Files\\Tirelon\\Tirelon.exe", "Tirelon"},
-        ProgramPath{"C:\\TIRELON.EXE", "Tirelon"}, ProgramPath{"Z:\\home\\tirelon.exe", "tirelon"},
-        ProgramPath{"C:\\dir.with.dots\\Tire.lon.exe", "Tire"}, ProgramPath{"C:\\x\\AKWARIUM", "Akwarium"},
-        ProgramPath{"C:\\x\\.exe", ""}, ProgramPath{"Tirelon.exe", "Tirelon"},
+    testing::Values(ProgramPath{"C:\\Program Files\\Tirelon\\TIRELON.EXE", L"Tirelon"},
         // Polish names, in the ANSI code page (1250) as the system gives
         // them, keep their letters: "ŁÓDŹ" is "Łódź", "ŻÓŁW" "Żółw", and
         // "Ąkwarium" keeps its capital; the folder's letters are no part of it.
         ProgramPath{"C:\\x\\\xA3\xD3"
                     "D\x8F.exe",
-            "\xA3\xF3"
-            "d\x9F"},
-        ProgramPath{"C:\\x\\\xAF\xD3\xA3W.exe", "\xAF\xF3\xB3w"},
-        ProgramPath{"C:\\x\\\xA5kwarium.exe", "\xA5kwarium"},
+            L"Łódź"},
+        ProgramPath{"C:\\x\\\xAF\xD3\xA3W.exe", L"Żółw"}, ProgramPath{"C:\\x\\\xA5kwarium.exe", L"Ąkwarium"},
         ProgramPath{"C:\\\xA3\xF3"
                     "d\x9F\\\xAF"
                     "aba.exe",
-            "\xAF"
-            "aba"}));
+            L"Żaba"}));
 
 } // namespace
