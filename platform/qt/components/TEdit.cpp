@@ -1,6 +1,7 @@
 #include "components/TEdit.h"
 
 #include "look/ControlPictures.h"
+#include "rules/EditHeight.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -437,9 +438,9 @@ void TEdit::changeEvent(QEvent* event)
 void TEdit::fitToFont()
 {
     line_.setFont(font());
-    // The font's line height and eight one-pixel borders: 21 at the design font.
+    // Qt has no thin border of its own: one pixel, the classic system's.
     if (testAttribute(Qt::WA_WState_Polished))
-        resize(width(), QFontMetrics(font()).height() + 8);
+        resize(width(), EditHeight::of(QFontMetrics(font()).height(), 1));
     line_.setWidth(textArea().width());
     line_.follow(text_);
     update();

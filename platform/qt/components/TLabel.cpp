@@ -1,6 +1,7 @@
 #include "components/TLabel.h"
 
 #include "look/DesignFont.h"
+#include "rules/LabelAutoSize.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -67,8 +68,12 @@ void TLabel::fitToText()
     // when its window's font and its own are settled.
     if (!testAttribute(Qt::WA_WState_Polished))
         return;
+    const std::u16string caption = text().toStdU16String();
+    const std::u16string_view measured = LabelAutoSize::measuredText(caption);
     const QFontMetrics metrics(font());
-    resize(metrics.horizontalAdvance(text()), metrics.height());
+    resize(metrics.horizontalAdvance(
+               QString::fromUtf16(measured.data(), static_cast<qsizetype>(measured.size()))),
+        metrics.height());
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "components/FormClient.h"
 #include "components/TForm.h"
+#include "rules/EditHeight.h"
 #include "text/WideText.h"
 
 namespace platform {
@@ -30,9 +31,7 @@ void TEdit::selectAll() const
 
 void TEdit::loaded()
 {
-    // Its height follows its font: the line and, above and below it, the
-    // sunken border and a margin, eight thin borders in all.
-    setHeight(font().lineHeight() + 8 * GetSystemMetrics(SM_CYBORDER));
+    setHeight(EditHeight::of(font().lineHeight(), GetSystemMetrics(SM_CYBORDER)));
 }
 
 void TEdit::createWindow(HWND parent)

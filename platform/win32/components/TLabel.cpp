@@ -3,6 +3,7 @@
 #include "components/AccessibleProvider.h"
 #include "components/FormClient.h"
 #include "components/MeasuringContext.h"
+#include "rules/LabelAutoSize.h"
 #include "text/WideText.h"
 
 namespace platform {
@@ -26,8 +27,10 @@ void TLabel::fitToText()
 {
     if (!loaded_ || fitting_)
         return;
-    // An empty label keeps the height of a line.
-    const std::wstring text = caption_.empty() ? std::wstring(L" ") : widened(caption_);
+    const std::wstring wide = widened(caption_);
+    const std::u16string caption(wide.begin(), wide.end());
+    const std::u16string_view measured = LabelAutoSize::measuredText(caption);
+    const std::wstring text(measured.begin(), measured.end());
     const MeasuringContext screen(font().handle());
     RECT extent{};
     DrawTextW(
