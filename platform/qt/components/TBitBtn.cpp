@@ -4,7 +4,6 @@
 
 #include <QBitmap>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QPixmap>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -44,28 +43,6 @@ void TBitBtn::setKind(const QString& kind)
 {
     kind_ = kind;
     setIcon(kind == QLatin1String("bkHelp") ? glyphIcon(QPixmap(helpGlyphXpm)) : QIcon());
-}
-
-void TBitBtn::keyPressEvent(QKeyEvent* event)
-{
-    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (held == Qt::NoModifier)
-            click();
-        return;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        focusNextPrevChild(true);
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        focusNextPrevChild(false);
-        return;
-    default:
-        QPushButton::keyPressEvent(event);
-    }
 }
 
 void TBitBtn::paintEvent(QPaintEvent*)

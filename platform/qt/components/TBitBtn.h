@@ -6,9 +6,8 @@ namespace platform {
 
 // A push button with a glyph left of its caption, 4 pixels apart and the
 // pair centred. Its Kind property names the glyph ("bkHelp"), OnClick the
-// handler its clicks run. It clicks on a mouse click, Space and Enter
-// without modifiers (its access key is the form's); the arrow keys move
-// the focus round the window.
+// handler its clicks run. It clicks on a mouse click and when Space is let
+// go; its other keys are the form's (DialogKeys).
 class TBitBtn : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QString Kind READ kind WRITE setKind)
@@ -23,7 +22,6 @@ public:
     void setOnClick(const QString& handler) { onClick_ = handler; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -40,7 +40,7 @@ TForm::TForm(QWidget* parent)
     : QScrollArea(parent)
     , client_(new FormClient)
     , notice_(new ScreenReaderNotice(this))
-    , accessKeys_(*client_)
+    , dialogKeys_(*client_)
 {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
@@ -65,7 +65,7 @@ void TForm::loadForm(Handlers handlers)
     scaleForDensity();
     for (QWidget* component : componentsOf(client())) {
         component->installEventFilter(this);
-        accessKeys_.watch(*component);
+        dialogKeys_.watch(*component);
     }
     updateExtent();
     bindEvents();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/AccessKeys.h"
+#include "components/DialogKeys.h"
 #include "components/FormClient.h"
 #include "components/ScreenReaderNotice.h"
 #include "rules/FormHandlers.h"
@@ -53,7 +53,7 @@ private:
 
     FormClient* client_;
     ScreenReaderNotice* notice_;
-    AccessKeys accessKeys_;
+    DialogKeys dialogKeys_;
     Handlers handlers_;
     std::unique_ptr<WindowPlacement> placement_;
 };

@@ -4,8 +4,11 @@
 #include "components/TBitBtn.h"
 #include "components/TForm.h"
 #include "components/TWinControl.h"
+#include "rules/FocusOrder.h"
+#include "rules/KeyMeaning.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -26,6 +29,28 @@ void dropCharacter(HWND window, wchar_t character)
         PeekMessageW(&queued, window, WM_CHAR, WM_CHAR, PM_REMOVE);
 }
 
+KeyPress::Key keyOf(WPARAM key)
+{
+    switch (key) {
+    case VK_TAB:
+        return KeyPress::Key::Tab;
+    case VK_RETURN: // the keypad's too
+        return KeyPress::Key::Enter;
+    case VK_SPACE:
+        return KeyPress::Key::Space;
+    case VK_LEFT:
+        return KeyPress::Key::Left;
+    case VK_RIGHT:
+        return KeyPress::Key::Right;
+    case VK_UP:
+        return KeyPress::Key::Up;
+    case VK_DOWN:
+        return KeyPress::Key::Down;
+    default:
+        return KeyPress::Key::Other;
+    }
+}
+
 } // namespace
 
 bool DialogKeys::handled(HWND window, UINT message, WPARAM wParam) const
@@ -33,12 +58,9 @@ bool DialogKeys::handled(HWND window, UINT message, WPARAM wParam) const
     switch (message) {
     case WM_KEYDOWN:
         return handledKeyDown(window, wParam);
-    case WM_SYSCHAR:
-        // Alt and a button's access key, wherever the focus is.
-        return handledAccessKey(static_cast<wchar_t>(wParam));
+    case WM_SYSCHAR: // with Alt
     case WM_CHAR:
-        // The access key alone, on a button; in a box it is text.
-        return focusedButton() != nullptr && handledAccessKey(static_cast<wchar_t>(wParam));
+        return handledCharacter(static_cast<wchar_t>(wParam), message == WM_SYSCHAR);
     default:
         return false;
     }
@@ -46,40 +68,41 @@ bool DialogKeys::handled(HWND window, UINT message, WPARAM wParam) const
 
 bool DialogKeys::handledKeyDown(HWND window, WPARAM key) const
 {
-    switch (key) {
-    case VK_TAB:
-        if (held(VK_CONTROL))
-            return false;
-        dropCharacter(window, L'\t');
-        selectNext(!held(VK_SHIFT));
+    TBitBtn* const button = focusedButton();
+    const KeyPress press{.key = keyOf(key),
+        .shift = held(VK_SHIFT),
+        .control = held(VK_CONTROL),
+        .alt = held(VK_MENU),
+        .onButton = button != nullptr};
+    switch (const KeyMeaning meaning = meaningOf(press)) {
+    case KeyMeaning::FocusNext:
+    case KeyMeaning::FocusPrevious:
+        if (key == VK_TAB)
+            dropCharacter(window, L'\t');
+        selectNext(meaning == KeyMeaning::FocusNext);
         return true;
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-        // In a box the arrows move the caret.
-        if (focusedButton() == nullptr)
-            return false;
-        selectNext(key == VK_RIGHT || key == VK_DOWN);
-        return true;
-    case VK_RETURN: {
-        TBitBtn* const button = focusedButton();
-        if (button == nullptr || held(VK_SHIFT) || held(VK_CONTROL))
-            return false;
+    case KeyMeaning::ClickButton:
         // Before the click, whose handler may run a loop of its own.
         dropCharacter(window, L'\r');
         button->click();
         return true;
-    }
     default:
+        // Space's press is the button's own: down while held, a click when let go.
         return false;
     }
 }
 
-bool DialogKeys::handledAccessKey(wchar_t character) const
+bool DialogKeys::handledCharacter(wchar_t character, bool alt) const
 {
     TBitBtn* const button = buttonWithAccessKey(character);
-    if (button == nullptr)
+    // A character is text already: Ctrl's letters come as control
+    // characters, AltGr's as the letters it types.
+    const KeyPress press{.key = KeyPress::Key::Character,
+        .shift = held(VK_SHIFT),
+        .alt = alt,
+        .onButton = focusedButton() != nullptr,
+        .accessKey = button != nullptr};
+    if (meaningOf(press) != KeyMeaning::ClickAccessKey)
         return false;
     button->click();
     return true;
@@ -88,21 +111,20 @@ bool DialogKeys::handledAccessKey(wchar_t character) const
 void DialogKeys::selectNext(bool forward) const
 {
     const auto& tabOrder = form_.tabOrder();
-    const std::size_t count = tabOrder.size();
-    if (count == 0)
-        return;
     TControl* const focused = form_.client()->componentOfWindow(GetFocus());
     const auto current = std::find(tabOrder.begin(), tabOrder.end(), focused);
-    std::size_t position = current == tabOrder.end() ? (forward ? count - 1 : 0)
-                                                     : static_cast<std::size_t>(current - tabOrder.begin());
-    for (std::size_t tried = 0; tried < count; ++tried) {
-        position = forward ? (position + 1) % count : (position + count - 1) % count;
-        HWND const candidate = tabOrder[position]->handle();
-        if (IsWindowVisible(candidate) && IsWindowEnabled(candidate)) {
-            SetFocus(candidate);
-            return;
-        }
-    }
+    const std::optional<std::size_t> next = FocusOrder::next(
+        tabOrder.size(),
+        [&tabOrder](std::size_t component) {
+            HWND const candidate = tabOrder[component]->handle();
+            return IsWindowVisible(candidate) != FALSE && IsWindowEnabled(candidate) != FALSE;
+        },
+        current == tabOrder.end()
+            ? std::nullopt
+            : std::optional<std::size_t>(static_cast<std::size_t>(current - tabOrder.begin())),
+        forward);
+    if (next)
+        SetFocus(tabOrder[*next]->handle());
 }
 
 TBitBtn* DialogKeys::focusedButton() const

@@ -7,11 +7,9 @@ namespace platform {
 class TBitBtn;
 class TForm;
 
-// The keys that use a form as a dialog is used: Tab and Shift+Tab move the
-// focus round the tab order, and so do the arrows on a button (Right and
-// Down forward, Left and Up back); Enter on a button clicks it, unless
-// Shift, Ctrl or Alt is held, and so does a button's access key, with Alt
-// anywhere in the form and alone on the button. Every other key is the
+// The keys that use a form as a dialog is used, as the key rule tells
+// what each means: Tab and the arrows on a button move the focus round
+// the tab order, Enter and the access keys click. Every other key is the
 // component's own: in a box the arrows move the caret and a letter is
 // text. The form's window and each component's hand their keys here from
 // their own procedures, so that the keys work in whichever message loop
@@ -29,7 +27,7 @@ public:
 
 private:
     bool handledKeyDown(HWND window, WPARAM key) const;
-    bool handledAccessKey(wchar_t character) const;
+    bool handledCharacter(wchar_t character, bool alt) const;
     // Moves the focus to the next (or previous) component in tab order,
     // round from the last to the first.
     void selectNext(bool forward) const;

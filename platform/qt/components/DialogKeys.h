@@ -10,17 +10,17 @@ namespace platform {
 
 class TBitBtn;
 
-// A form's access keys, all in one place. A button's access key (the
-// letter after "&" in its caption, in either case) clicks the button with
-// Alt from anywhere in the window, and alone while the button has the
-// focus; in a box the letter alone is text. While Alt is held a key types
-// nothing, and any other key than a button's goes on to the window. Qt's
-// own access-key shortcut, which comes where no component takes the key,
+// The keys that use a form as a dialog is used, all in one place, as the
+// key rule tells what each means: Tab and the arrows on a button move the
+// focus round the tab order, Enter and the buttons' access keys click,
+// Space presses the button; while Alt is held a key types nothing and goes
+// on to the window. Every other key is the component's own. Qt's own
+// access-key shortcut, which comes where no component takes the key,
 // clicks the button too, at once and leaving the focus where it is.
-class AccessKeys : public QObject {
+class DialogKeys : public QObject {
 public:
-    // The buttons are the client's components.
-    explicit AccessKeys(const QWidget& client);
+    // The components are the client's.
+    explicit DialogKeys(const QWidget& client);
 
     // Follows the keys a component of the client is given.
     void watch(QWidget& component);
@@ -34,6 +34,8 @@ protected:
 private:
     // The enabled button whose access key was typed, if any.
     TBitBtn* buttonFor(const QString& typed) const;
+    // Moves the focus to the next (or previous) component in tab order.
+    void focusNext(bool forward) const;
 
     const QWidget& client_;
 };
