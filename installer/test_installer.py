@@ -16,11 +16,15 @@ import subprocess
 import sys
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "windows"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "e2e", "windows"))
+sys.path.insert(0, HERE)
 from wine_desktop import (MAIN_WINDOW_CLASS, MESSAGE_BOX_CLASS, WM_CLOSE, Driver, WindowsProgram,  # noqa: E402
                           WinePrefix, key)
 from desktop import OUTPUT_FOLDER, run_suite, suite, wait_for  # noqa: E402
+from pe_resources import RT_MANIFEST, RT_VERSION, icon_images, resources, version_texts  # noqa: E402
 
+LANG_POLISH = 1045
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tirelon"
 INSTALLED = r"C:\Program Files\Tirelon"
 # A folder the installer makes with its parent.
@@ -461,6 +465,27 @@ class Installer(unittest.TestCase):
                 self.assertEqual(os.listdir(parent) if users_file else os.path.exists(parent),
                                  ["akwaria.txt"] if users_file else False)
         self.assertTrue(os.path.isdir(os.path.join(self.drive, "Program Files")))
+
+
+    def test_the_installer_and_the_uninstaller_show_the_programs_icon_and_the_installer_says_what_it_is(self):
+        self.assertEqual(self.wine(suite.program, "/S").returncode, 0)
+        program = icon_images(resources(os.path.join(self.folder, "Tirelon.exe")))
+        for name, path in (("installer", suite.program), ("uninstaller", os.path.join(self.folder, "Uninstall.exe"))):
+            with self.subTest(name):
+                found = resources(path)
+                images = icon_images(found)
+                self.assertEqual(sorted(images), [(16, 16, 4), (24, 24, 4), (32, 32, 4), (48, 48, 4),
+                                                  (256, 256, 32)])
+                self.assertEqual(images[(32, 32, 4)], program[(32, 32, 4)], "not the program's icon")
+                manifest = next(data for (kind, _, _), data in found.items() if kind == RT_MANIFEST)
+                self.assertRegex(manifest.decode(), r"<dpiAware[^>]*>true</dpiAware>")
+        versions = {language: version_texts(data) for (kind, _, language), data in resources(suite.program).items()
+                    if kind == RT_VERSION}
+        self.assertEqual(list(versions), [LANG_POLISH])
+        self.assertEqual(versions[LANG_POLISH], {("041504e2", key): text for key, text in (
+            ("CompanyName", "Dulcimo"), ("FileDescription", "Instalator programu Tirelon"),
+            ("FileVersion", version()), ("LegalCopyright", "© 2003 Dulcimo"), ("ProductName", "Tirelon"),
+            ("ProductVersion", version()))})
 
 
 if __name__ == "__main__":

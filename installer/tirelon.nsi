@@ -1,7 +1,8 @@
 ; The Windows installer: Tirelon.exe in Program Files\Tirelon, a Start-menu
 ; shortcut and an entry in Add/Remove Programs, with the wizard's pages in
 ; Polish, as everything else the program shows.
-;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DPROGRAM=Tirelon.exe -DOUTFILE=Tirelon-1.0.0-setup.exe tirelon.nsi
+;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DPROGRAM=Tirelon.exe -DICON=Tirelon.ico \
+;            -DOUTFILE=Tirelon-1.0.0-setup.exe tirelon.nsi
 ; Silent with /S, as is the uninstaller.
 Unicode true
 SetCompressor /SOLID lzma
@@ -20,6 +21,11 @@ InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 ; NSIS's own line at the foot of every page would be English.
 BrandingText "Dulcimo"
+; Drawn sharp at any scaling, not stretched by the system.
+ManifestDPIAware true
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 
 !define MUI_ABORTWARNING
 !define MUI_UNABORTWARNING
@@ -43,6 +49,16 @@ Ten kreator zainstaluje program Tirelon na Twoim komputerze.$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_UNPAGE_FINISH
 
 !insertmacro MUI_LANGUAGE "Polish"
+
+; The installer's own file, in Polish as the program's.
+VIProductVersion "${VERSION}.0"
+VIFileVersion "${VERSION}.0"
+VIAddVersionKey /LANG=${LANG_POLISH} "CompanyName" "Dulcimo"
+VIAddVersionKey /LANG=${LANG_POLISH} "FileDescription" "Instalator programu Tirelon"
+VIAddVersionKey /LANG=${LANG_POLISH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_POLISH} "LegalCopyright" "© 2003 Dulcimo"
+VIAddVersionKey /LANG=${LANG_POLISH} "ProductName" "Tirelon"
+VIAddVersionKey /LANG=${LANG_POLISH} "ProductVersion" "${VERSION}"
 
 ; A running Tirelon.exe can be neither replaced nor removed: TEST sets $1 to
 ; "free" once it can be. Until then the user is asked to close it; cancelled,

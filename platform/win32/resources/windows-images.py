@@ -3,9 +3,13 @@
 
     windows-images.py icon XPM ICO      a 16-colour icon; "None" is transparent
     windows-images.py bitmap XPM BMP    a 16-colour bitmap
+    windows-images.py icons ICO PICTURE...
+                                        one icon of several sizes: each XPM
+                                        as a 16-colour image, each PNG as it
+                                        is (as Windows keeps 256 pixels)
 
-Both use the 16 colours of the classic palette, so a picture may use only
-those.
+XPM pictures use the 16 colours of the classic palette, so a picture may
+use only those.
 """
 import re
 import struct
@@ -85,17 +89,40 @@ def bitmap(path):
     return struct.pack("<2sIHHI", b"BM", 14 + len(header) + len(pixels), 0, 0, 14 + len(header)) + header + pixels
 
 
-def icon(path):
+def icon_image(path):
+    """One image of an icon: its directory entry's width, height, colour
+    count and bits a pixel, and its data."""
+    if path.endswith(".png"):
+        with open(path, "rb") as source:
+            data = source.read()
+        if data[:8] != b"\x89PNG\r\n\x1a\n":
+            sys.exit("%s: not a PNG" % path)
+        width, height = struct.unpack(">II", data[16:24])
+        return width, height, 0, 32, data
     width, height, rows = read_xpm(path)
-    image = info_header(width, 2 * height, 0) + palette_bytes() + four_bit_rows(rows, path) + mask_rows(rows)
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", width % 256, height % 256, 16, 0, 1, 4, len(image), 6 + 16)
-    return directory + entry + image
+    data = info_header(width, 2 * height, 0) + palette_bytes() + four_bit_rows(rows, path) + mask_rows(rows)
+    return width, height, 16, 4, data
+
+
+def icon(*paths):
+    images = [icon_image(path) for path in paths]
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for width, height, colours, bits, data in images:
+        # 256 pixels are written as 0.
+        directory += struct.pack("<BBBBHHII", width % 256, height % 256, colours, 0, 1, bits, len(data), offset)
+        offset += len(data)
+    return directory + b"".join(data for *_, data in images)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4 or sys.argv[1] not in ("icon", "bitmap"):
+    if len(sys.argv) == 4 and sys.argv[1] in ("icon", "bitmap"):
+        kind, source, target = sys.argv[1:]
+        image = icon(source) if kind == "icon" else bitmap(source)
+    elif len(sys.argv) >= 4 and sys.argv[1] == "icons":
+        target = sys.argv[2]
+        image = icon(*sys.argv[3:])
+    else:
         sys.exit(__doc__)
-    kind, source, target = sys.argv[1:]
     with open(target, "wb") as out:
-        out.write(icon(source) if kind == "icon" else bitmap(source))
+        out.write(image)
