@@ -204,7 +204,7 @@ class Installer(unittest.TestCase):
             f.write(command + "\n")
         return self.wine("cmd", "/c", batch).returncode
 
-    def windows(self, path):
+    def windows_path(self, path):
         return self.wine("winepath", "-w", path).stdout.strip()
 
     def local(self, windows_path):
@@ -252,6 +252,13 @@ class Installer(unittest.TestCase):
         self.assertEqual(retry["style"] & BS_TYPEMASK, BS_DEFPUSHBUTTON)
         wait_for("the box to be active", lambda: driver.window(box["handle"])["focus"]["active"] == box["handle"])
         return box
+
+    def walk_to_last_page(self, wizard, heading):
+        """From the progress, once done, to the last page."""
+        wizard.page("Zakończono")
+        wait_for("the way on", lambda: "&Dalej >" in wizard.buttons())
+        wizard.press_default()
+        wizard.page(heading)
 
     def cancelled(self, wizard, heading):
         """Leaves a wizard whose work was cancelled, from its last page."""
@@ -374,26 +381,28 @@ class Installer(unittest.TestCase):
 
     def test_with_the_program_running_the_uninstaller_asks_to_close_it_and_removes_nothing_before(self):
         self.assertEqual(self.wine(suite.program, "/S").returncode, 0)
-        before = self.installed()
+        installed = self.installed()
         driver = self.driver()
         program = self.start_installed(driver)
-        for answer in ("Escape", "Return"):
+
+        def asked():
             self.assertEqual(self.prefix.start(os.path.join(self.folder, "Uninstall.exe")).wait(60), 0)
             wizard = Wizard(driver, "Deinstalator Tirelon " + version())
             wizard.page("Odinstaluj Tirelon " + version())
             wizard.press_default()
             self.box_asking_to_close(driver, wizard, "deinstalację")
-            if answer == "Escape":
-                key(answer)
-                self.cancelled(wizard, "Deinstalacja przerwana")
-                self.assertEqual(self.installed(), before)
+            return wizard
+
+        wizard = asked()
+        key("Escape")
+        self.cancelled(wizard, "Deinstalacja przerwana")
+        self.assertEqual(self.installed(), installed)
+
         # Closed, and tried again, it goes, and everything with it.
+        wizard = asked()
         self.close(driver, program)
-        key(answer)
-        wizard.page("Zakończono")
-        wait_for("the way on", lambda: "&Dalej >" in wizard.buttons())
-        wizard.press_default()
-        wizard.page("Kończenie pracy kreatora deinstalacji Tirelon " + version())
+        key("Return")
+        self.walk_to_last_page(wizard, "Kończenie pracy kreatora deinstalacji Tirelon " + version())
         wizard.press_default()
         wait_for("the uninstaller to close", wizard.closed)
         self.assertFalse(os.path.exists(self.folder), "the folder is left")
@@ -404,7 +413,8 @@ class Installer(unittest.TestCase):
         older = self.installed()
         driver = self.driver()
         program = self.start_installed(driver)
-        for answer in ("Escape", "Return"):
+
+        def asked():
             setup = self.prefix.start(suite.program)
             wizard = Wizard(driver, "Instalator Tirelon " + version())
             wizard.page("Witamy w instalatorze programu Tirelon " + version())
@@ -412,17 +422,18 @@ class Installer(unittest.TestCase):
             wizard.page("Folder docelowy")
             wizard.press_default()
             self.box_asking_to_close(driver, wizard, "instalację")
-            if answer == "Escape":
-                key(answer)
-                self.cancelled(wizard, "Instalacja przerwana")
-                self.assertNotEqual(setup.wait(60), 0)
-                self.assertEqual(self.installed(), older)
+            return setup, wizard
+
+        setup, wizard = asked()
+        key("Escape")
+        self.cancelled(wizard, "Instalacja przerwana")
+        self.assertNotEqual(setup.wait(60), 0)
+        self.assertEqual(self.installed(), older)
+
+        setup, wizard = asked()
         self.close(driver, program)
-        key(answer)
-        wizard.page("Zakończono")
-        wait_for("the way on", lambda: "&Dalej >" in wizard.buttons())
-        wizard.press_default()
-        wizard.page("Kończenie pracy kreatora instalacji Tirelon " + version())
+        key("Return")
+        self.walk_to_last_page(wizard, "Kończenie pracy kreatora instalacji Tirelon " + version())
         # Without starting the program again.
         driver.ask("send", wizard.control("Uruchom program Tirelon")["handle"], BM_SETCHECK, 0, 0)
         wizard.press_default()
@@ -452,7 +463,7 @@ class Installer(unittest.TestCase):
         parent = os.path.dirname(self.local(NESTED))
         for users_file in (None, os.path.join(parent, "akwaria.txt")):
             with self.subTest(users_file=users_file):
-                self.assertEqual(self.in_cmd('"%s" /S /D=%s' % (self.windows(suite.program), NESTED)), 0)
+                self.assertEqual(self.in_cmd('"%s" /S /D=%s' % (self.windows_path(suite.program), NESTED)), 0)
                 self.assertInstalledIn(self.local(NESTED), NESTED)
                 if users_file:
                     with open(users_file, "w") as f:
@@ -462,10 +473,11 @@ class Installer(unittest.TestCase):
                 self.assertEqual(self.wine(os.path.join(self.local(NESTED), "Uninstall.exe"), "/S").returncode, 0)
                 wait_for("the entry to go", lambda: self.uninstall_entry() is None)
                 self.assertFalse(os.path.exists(self.local(NESTED)))
-                self.assertEqual(os.listdir(parent) if users_file else os.path.exists(parent),
-                                 ["akwaria.txt"] if users_file else False)
+                if users_file:
+                    self.assertEqual(os.listdir(parent), ["akwaria.txt"])
+                else:
+                    self.assertFalse(os.path.exists(parent), "the folder the install made is left")
         self.assertTrue(os.path.isdir(os.path.join(self.drive, "Program Files")))
-
 
     def test_the_installer_and_the_uninstaller_show_the_programs_icon_and_the_installer_says_what_it_is(self):
         self.assertEqual(self.wine(suite.program, "/S").returncode, 0)
