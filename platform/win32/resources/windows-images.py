@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Converts the program's XPM pictures into Windows resources.
 
-    windows-images.py icon XPM ICO      a 16-colour icon; "None" is transparent
+    windows-images.py icon ICO PICTURE...
+                                        an icon of one image a picture: each
+                                        XPM a 16-colour one, "None"
+                                        transparent; each PNG as it is (as
+                                        Windows keeps 256 pixels)
     windows-images.py bitmap XPM BMP    a 16-colour bitmap
-    windows-images.py icons ICO PICTURE...
-                                        one icon of several sizes: each XPM
-                                        as a 16-colour image, each PNG as it
-                                        is (as Windows keeps 256 pixels)
 
 XPM pictures use the 16 colours of the classic palette, so a picture may
 use only those.
@@ -116,12 +116,12 @@ def icon(*paths):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 4 and sys.argv[1] in ("icon", "bitmap"):
-        kind, source, target = sys.argv[1:]
-        image = icon(source) if kind == "icon" else bitmap(source)
-    elif len(sys.argv) >= 4 and sys.argv[1] == "icons":
+    if len(sys.argv) >= 4 and sys.argv[1] == "icon":
         target = sys.argv[2]
         image = icon(*sys.argv[3:])
+    elif len(sys.argv) == 4 and sys.argv[1] == "bitmap":
+        source, target = sys.argv[2:]
+        image = bitmap(source)
     else:
         sys.exit(__doc__)
     with open(target, "wb") as out:
