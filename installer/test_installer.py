@@ -479,7 +479,7 @@ class Installer(unittest.TestCase):
                     self.assertFalse(os.path.exists(parent), "the folder the install made is left")
         self.assertTrue(os.path.isdir(os.path.join(self.drive, "Program Files")))
 
-    def test_the_installer_and_the_uninstaller_show_the_programs_icon_and_the_installer_says_what_it_is(self):
+    def test_the_installer_and_the_uninstaller_show_the_programs_icon_and_say_what_they_are_in_polish(self):
         self.assertEqual(self.wine(suite.program, "/S").returncode, 0)
         program = icon_images(resources(os.path.join(self.folder, "Tirelon.exe")))
         for name, path in (("installer", suite.program), ("uninstaller", os.path.join(self.folder, "Uninstall.exe"))):
@@ -491,14 +491,13 @@ class Installer(unittest.TestCase):
                 self.assertEqual(images[(32, 32, 4)], program[(32, 32, 4)], "not the program's icon")
                 manifest = next(data for (kind, _, _), data in found.items() if kind == RT_MANIFEST)
                 self.assertRegex(manifest.decode(), r"<dpiAware[^>]*>true</dpiAware>")
-        versions = {language: version_texts(data) for (kind, _, language), data in resources(suite.program).items()
-                    if kind == RT_VERSION}
-        self.assertEqual(list(versions), [LANG_POLISH])
-        self.assertEqual(versions[LANG_POLISH], {("041504e2", key): text for key, text in (
-            ("CompanyName", "Dulcimo"), ("FileDescription", "Instalator programu Tirelon"),
-            ("FileVersion", version()), ("LegalCopyright", "© 2003 Dulcimo"), ("ProductName", "Tirelon"),
-            ("ProductVersion", version()))})
-
+                versions = {language: version_texts(data) for (kind, _, language), data in found.items()
+                            if kind == RT_VERSION}
+                self.assertEqual(list(versions), [LANG_POLISH])
+                self.assertEqual(versions[LANG_POLISH], {("041504e2", key): text for key, text in (
+                    ("CompanyName", "Dulcimo"), ("FileDescription", "Instalator i deinstalator programu Tirelon"),
+                    ("FileVersion", version()), ("LegalCopyright", "© 2003 Dulcimo"), ("ProductName", "Tirelon"),
+                    ("ProductVersion", version()))})
 
 if __name__ == "__main__":
     run_suite(OUTPUT_FOLDER,

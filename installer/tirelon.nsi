@@ -50,11 +50,12 @@ Ten kreator zainstaluje program Tirelon na Twoim komputerze.$\r$\n$\r$\n$_CLICK"
 
 !insertmacro MUI_LANGUAGE "Polish"
 
-; The installer's own file, in Polish as the program's.
+; The installer's own file, in Polish as the program's; the uninstaller
+; NSIS writes from it carries the same.
 VIProductVersion "${VERSION}.0"
 VIFileVersion "${VERSION}.0"
 VIAddVersionKey /LANG=${LANG_POLISH} "CompanyName" "Dulcimo"
-VIAddVersionKey /LANG=${LANG_POLISH} "FileDescription" "Instalator programu Tirelon"
+VIAddVersionKey /LANG=${LANG_POLISH} "FileDescription" "Instalator i deinstalator programu Tirelon"
 VIAddVersionKey /LANG=${LANG_POLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_POLISH} "LegalCopyright" "© 2003 Dulcimo"
 VIAddVersionKey /LANG=${LANG_POLISH} "ProductName" "Tirelon"
