@@ -38,6 +38,11 @@ BST_CHECKED = 1
 BS_TYPEMASK = 0x0F
 BS_DEFPUSHBUTTON = 0x01
 BS_AUTOCHECKBOX = 0x03
+SS_TYPEMASK = 0x1F
+SS_BITMAP = 0x0E
+# Colours of the program's drawing that NSIS's own picture has not: the
+# fish's red and the gravel's olive.
+DRAWING = {"#ff0000", "#808000"}
 IDRETRY = 4
 # What a page shows a person; the folder box holds a path, whose folder
 # names are the system's, and the hidden log is not read.
@@ -253,6 +258,14 @@ class Installer(unittest.TestCase):
         wait_for("the box to be active", lambda: driver.window(box["handle"])["focus"]["active"] == box["handle"])
         return box
 
+    def assertShowsTheDrawing(self, wizard):
+        """The page's picture is the program's drawing."""
+        picture = next(c for c in wizard.controls()
+                       if c["class"].lower() == "static" and c["style"] & SS_TYPEMASK == SS_BITMAP)
+        left, top, right, bottom = picture["rect"]
+        painted = wizard.driver.colours(picture["handle"], 0, 0, right - left, bottom - top)
+        self.assertLessEqual(DRAWING, set(painted), "not the program's picture")
+
     def walk_to_last_page(self, wizard, heading):
         """From the progress, once done, to the last page."""
         wizard.page("Zakończono")
@@ -279,6 +292,7 @@ class Installer(unittest.TestCase):
         welcome = wizard.page("Witamy w instalatorze programu Tirelon " + version())
         self.assertIn("Tirelon oblicza, ile litrów wody mieści prostokątne akwarium", "\n".join(welcome))
         self.assertPolish(welcome)
+        self.assertShowsTheDrawing(wizard)
         self.assertEqual(wizard.buttons(), ["&Dalej >", "Anuluj"])
         self.assertEqual(wizard.default_button(), "&Dalej >")
         wizard.press_default()
@@ -349,6 +363,7 @@ class Installer(unittest.TestCase):
 
         finish = wizard.page("Kończenie pracy kreatora deinstalacji Tirelon " + version())
         self.assertPolish(finish)
+        self.assertShowsTheDrawing(wizard)
         self.assertEqual(wizard.buttons(), ["&Zakończ"])
         self.assertEqual(wizard.default_button(), "&Zakończ")
         wizard.press_default()

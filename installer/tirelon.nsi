@@ -2,7 +2,7 @@
 ; shortcut and an entry in Add/Remove Programs, with the wizard's pages in
 ; Polish, as everything else the program shows.
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DPROGRAM=Tirelon.exe -DICON=Tirelon.ico \
-;            -DOUTFILE=Tirelon-1.0.0-setup.exe tirelon.nsi
+;            -DWELCOME=Welcome.bmp -DOUTFILE=Tirelon-1.0.0-setup.exe tirelon.nsi
 ; Silent with /S, as is the uninstaller.
 Unicode true
 SetCompressor /SOLID lzma
@@ -26,6 +26,8 @@ ManifestDPIAware true
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WELCOME}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${WELCOME}"
 
 !define MUI_ABORTWARNING
 !define MUI_UNABORTWARNING

@@ -23,3 +23,15 @@ function(tirelon_icon_rendered size output)
     DEPENDS ${TIRELON_ICON_SCALABLE}
     VERBATIM)
 endfunction()
+
+# Renders the installer's welcome picture, the drawing under water, as a PNG
+# of the 164 x 314 pixels its pages show.
+function(tirelon_welcome_rendered output)
+  set(picture ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Welcome.svg)
+  get_filename_component(folder ${output} DIRECTORY)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${RSVG_CONVERT} --output ${output} ${picture}
+    DEPENDS ${picture} ${TIRELON_ICON_SCALABLE}
+    VERBATIM)
+endfunction()
