@@ -1,20 +1,20 @@
-// Writes the window icon as a PNG of the given size, for the desktop's icon
-// theme: IconExport SIZE OUTPUT.png. Larger sizes keep the pixels square.
-#include "Tirelon.xpm"
-
+// Writes a picture of the program's icon as a PNG of its own size, for the
+// desktop's icon theme: IconExport PICTURE.xpm OUTPUT.png.
 #include <QImage>
+#include <QString>
 
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SIZE OUTPUT.png\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PICTURE.xpm OUTPUT.png\n", argv[0]);
         return 2;
     }
-    const int size = std::atoi(argv[1]);
-    const QImage icon
-        = QImage(tirelonIconXpm).scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage icon(QString::fromLocal8Bit(argv[1]), "XPM");
+    if (icon.isNull()) {
+        std::fprintf(stderr, "%s: %s is not a picture\n", argv[0], argv[1]);
+        return 1;
+    }
     return icon.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch folder and validates what the desktop
-# reads: the desktop entry, the metainfo and the icons.
+# reads: the desktop entry, the metainfo and the icons, the scalable one too.
 #   validate-install.sh BUILD_DIR SCRATCH_DIR ICON_SIZE...
 set -euo pipefail
 build=$1 root=$2
@@ -16,4 +16,6 @@ for size in "$@"; do
   icon="$share/icons/hicolor/${size}x${size}/apps/example.dulcimo.Tirelon.png"
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || { echo "bad icon $icon"; exit 1; }
 done
+icon="$share/icons/hicolor/scalable/apps/example.dulcimo.Tirelon.svg"
+rsvg-convert "$icon" >/dev/null || { echo "bad icon $icon"; exit 1; }
 echo "installed files validate"

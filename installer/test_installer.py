@@ -1,7 +1,8 @@
 """The installer under Wine, in a Polish prefix: walked page by page as a
 person would (the default button pressed with Return on each page, every
 text on it read), the program started from the last page; the uninstaller
-walked the same way; silent installs and uninstalls; a repeated install.
+walked the same way; silent installs and uninstalls; a repeated install;
+both while the installed program runs; the folders an install made.
 
 Run inside scripts/x-session; usage:
     test_installer.py SETUP OUTPUT_DIR DRIVER PREFIX_TEMPLATE LOCALES NSIS_LANGUAGES
@@ -9,24 +10,40 @@ NSIS_LANGUAGES is NSIS's folder of language files, whose English texts no
 page may show.
 """
 import os
+import pathlib
 import re
 import subprocess
 import sys
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "windows"))
-from wine_desktop import MAIN_WINDOW_CLASS, MESSAGE_BOX_CLASS, Driver, WinePrefix, key  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "e2e", "windows"))
+sys.path.insert(0, HERE)
+from wine_desktop import (MAIN_WINDOW_CLASS, MESSAGE_BOX_CLASS, WM_CLOSE, Driver, WindowsProgram,  # noqa: E402
+                          WinePrefix, key)
 from desktop import OUTPUT_FOLDER, run_suite, suite, wait_for  # noqa: E402
+from pe_resources import RT_MANIFEST, RT_VERSION, icon_images, resources, version_texts  # noqa: E402
 
+LANG_POLISH = 1045
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tirelon"
 INSTALLED = r"C:\Program Files\Tirelon"
+# A folder the installer makes with its parent.
+NESTED = r"C:\Program Files\Akwaria Łódź zażółć\Tirelon"
 # The wizard's buttons, as NSIS numbers them.
 NEXT, CANCEL, BACK = 1, 2, 3
 DM_GETDEFID = 0x0400
 BM_GETCHECK = 0x00F0
+BM_SETCHECK = 0x00F1
 BST_CHECKED = 1
 BS_TYPEMASK = 0x0F
+BS_DEFPUSHBUTTON = 0x01
 BS_AUTOCHECKBOX = 0x03
+SS_TYPEMASK = 0x1F
+SS_BITMAP = 0x0E
+# Colours of the program's drawing that NSIS's own picture has not: the
+# fish's red and the gravel's olive.
+DRAWING = {"#ff0000", "#808000"}
+IDRETRY = 4
 # What a page shows a person; the folder box holds a path, whose folder
 # names are the system's, and the hidden log is not read.
 READ_CLASSES = ("static", "button")
@@ -128,9 +145,9 @@ class Installer(unittest.TestCase):
         self.shortcut = os.path.join(drive, "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs",
                                      "Tirelon.lnk")
 
-    def wine(self, *command):
+    def wine(self, *command, encoding="utf-8"):
         return subprocess.run(["wine", *command], env=self.prefix.environment, stdin=subprocess.DEVNULL,
-                              capture_output=True, text=True, errors="replace")
+                              capture_output=True, encoding=encoding, errors="replace")
 
     def driver(self):
         driver = Driver(self.prefix, suite.driver)
@@ -139,7 +156,8 @@ class Installer(unittest.TestCase):
 
     def uninstall_entry(self):
         """The Add/Remove Programs entry's values, or None where there is none."""
-        found = self.wine("reg", "query", UNINSTALL_KEY)
+        # reg writes to a pipe in the OEM code page.
+        found = self.wine("reg", "query", UNINSTALL_KEY, encoding="cp852")
         if found.returncode != 0:
             return None
         values = {}
@@ -175,6 +193,93 @@ class Installer(unittest.TestCase):
         self.assertFalse(os.path.exists(self.shortcut), "the shortcut is left")
         self.assertIsNone(self.uninstall_entry())
 
+    def uninstall_silently_in_place(self):
+        """The uninstaller's exit code, run with /S in the folder it is in.
+        Left to itself, it copies itself elsewhere, starts the copy and
+        returns at once; with _?= it runs in place and returns when done,
+        and then leaves itself, as NSIS documents."""
+        return self.in_cmd('"%s\\Uninstall.exe" /S _?=%s' % (INSTALLED, INSTALLED))
+
+    def in_cmd(self, command):
+        """The exit code of a command run by cmd, which passes a path with
+        spaces after /D= or _?= unquoted, as NSIS needs it."""
+        batch = os.path.join(suite.output, "command.bat")
+        # cmd reads it in the OEM code page.
+        with open(batch, "w", newline="\r\n", encoding="cp852") as f:
+            f.write(command + "\n")
+        return self.wine("cmd", "/c", batch).returncode
+
+    def windows_path(self, path):
+        return self.wine("winepath", "-w", path).stdout.strip()
+
+    def local(self, windows_path):
+        """Where a path on drive C: is on this machine."""
+        return os.path.join(self.drive, *windows_path[len("C:\\"):].split("\\"))
+
+    def installed(self):
+        """What an install leaves: the program file, the uninstaller, the
+        shortcut and the entry's version."""
+        program = os.path.join(self.folder, "Tirelon.exe")
+        entry = self.uninstall_entry()
+        return {"program": pathlib.Path(program).read_bytes() if os.path.exists(program) else None,
+                "uninstaller": os.path.isfile(os.path.join(self.folder, "Uninstall.exe")),
+                "shortcut": os.path.isfile(self.shortcut), "version": entry and entry.get("DisplayVersion")}
+
+    def install_older(self):
+        """Installs silently and makes the install look like an older
+        version's: bytes of its own after the program's image, and an older
+        version in its entry. Gives what this version installs."""
+        self.assertEqual(self.wine(suite.program, "/S").returncode, 0)
+        current = self.installed()
+        with open(os.path.join(self.folder, "Tirelon.exe"), "ab") as f:
+            f.write(b"older")
+        self.assertEqual(self.wine("reg", "add", UNINSTALL_KEY, "/v", "DisplayVersion", "/d", "0.9",
+                                   "/f").returncode, 0)
+        return current
+
+    def start_installed(self, driver):
+        return WindowsProgram(self.prefix, driver, os.path.join(self.folder, "Tirelon.exe"))
+
+    def close(self, driver, program):
+        driver.ask("post", program.form["handle"], WM_CLOSE, 0, 0)
+        self.assertEqual(program.wait(), 0)
+
+    def box_asking_to_close(self, driver, wizard, what):
+        """The wizard's box asking to close the running program, once read."""
+        box = wait_for("the box asking to close Tirelon", lambda: next(
+            (w for w in driver.windows(MESSAGE_BOX_CLASS)
+             if w["handle"] != wizard.window["handle"] and w["process"] == wizard.window["process"]), None))
+        self.assertEqual(box["text"], wizard.caption)
+        texts = [c["text"] for c in driver.children(box["handle"]) if c["visible"] and c["text"]]
+        self.assertEqual(texts, ["&Ponów próbę", "Anuluj", "Program Tirelon jest uruchomiony. Zamknij go i wybierz "
+                                 "„Ponów próbę” albo „Anuluj”, aby przerwać " + what + "."])
+        retry = next(c for c in driver.children(box["handle"]) if c["id"] == IDRETRY)
+        self.assertEqual(retry["style"] & BS_TYPEMASK, BS_DEFPUSHBUTTON)
+        wait_for("the box to be active", lambda: driver.window(box["handle"])["focus"]["active"] == box["handle"])
+        return box
+
+    def assertShowsTheDrawing(self, wizard):
+        """The page's picture is the program's drawing."""
+        picture = next(c for c in wizard.controls()
+                       if c["class"].lower() == "static" and c["style"] & SS_TYPEMASK == SS_BITMAP)
+        left, top, right, bottom = picture["rect"]
+        painted = wizard.driver.colours(picture["handle"], 0, 0, right - left, bottom - top)
+        self.assertLessEqual(DRAWING, set(painted), "not the program's picture")
+
+    def walk_to_last_page(self, wizard, heading):
+        """From the progress, once done, to the last page."""
+        wizard.page("Zakończono")
+        wait_for("the way on", lambda: "&Dalej >" in wizard.buttons())
+        wizard.press_default()
+        wizard.page(heading)
+
+    def cancelled(self, wizard, heading):
+        """Leaves a wizard whose work was cancelled, from its last page."""
+        self.assertPolish(wizard.page(heading))
+        self.assertEqual(wizard.buttons(), ["Anuluj"])
+        wizard.press_default()
+        wait_for("the wizard to close", wizard.closed)
+
     def assertDesktopMenuUntouched(self):
         left = [os.path.join(top, name) for top, _, names in os.walk(self.desktop_home) for name in names]
         self.assertEqual(left, [], "Wine wrote into the Linux desktop's menu")
@@ -187,6 +292,7 @@ class Installer(unittest.TestCase):
         welcome = wizard.page("Witamy w instalatorze programu Tirelon " + version())
         self.assertIn("Tirelon oblicza, ile litrów wody mieści prostokątne akwarium", "\n".join(welcome))
         self.assertPolish(welcome)
+        self.assertShowsTheDrawing(wizard)
         self.assertEqual(wizard.buttons(), ["&Dalej >", "Anuluj"])
         self.assertEqual(wizard.default_button(), "&Dalej >")
         wizard.press_default()
@@ -257,6 +363,7 @@ class Installer(unittest.TestCase):
 
         finish = wizard.page("Kończenie pracy kreatora deinstalacji Tirelon " + version())
         self.assertPolish(finish)
+        self.assertShowsTheDrawing(wizard)
         self.assertEqual(wizard.buttons(), ["&Zakończ"])
         self.assertEqual(wizard.default_button(), "&Zakończ")
         wizard.press_default()
@@ -273,14 +380,7 @@ class Installer(unittest.TestCase):
         with open(notes, "w") as f:
             f.write("100 x 50 x 40\n")
 
-        # The uninstaller, left to itself, copies itself elsewhere, starts the
-        # copy and returns at once; with _?= it runs in place and returns
-        # when done, and then leaves itself, as NSIS documents. Only a batch
-        # file run by cmd passes the _?= through.
-        batch = os.path.join(suite.output, "uninstall.bat")
-        with open(batch, "w", newline="\r\n") as f:
-            f.write('"%s\\Uninstall.exe" /S _?=%s\n' % (INSTALLED, INSTALLED))
-        self.assertEqual(self.wine("cmd", "/c", batch).returncode, 0)
+        self.assertEqual(self.uninstall_silently_in_place(), 0)
         self.assertEqual(sorted(os.listdir(self.folder)), ["Uninstall.exe", "akwaria.txt"])
         with open(notes) as f:
             self.assertEqual(f.read(), "100 x 50 x 40\n")
@@ -293,6 +393,126 @@ class Installer(unittest.TestCase):
         self.assertFalse(os.path.exists(self.folder), "the second install went to the default folder")
         self.assertInstalledIn(os.path.join(self.drive, "Akwarium"), elsewhere)
 
+
+    def test_with_the_program_running_the_uninstaller_asks_to_close_it_and_removes_nothing_before(self):
+        self.assertEqual(self.wine(suite.program, "/S").returncode, 0)
+        installed = self.installed()
+        driver = self.driver()
+        program = self.start_installed(driver)
+
+        def asked():
+            self.assertEqual(self.prefix.start(os.path.join(self.folder, "Uninstall.exe")).wait(60), 0)
+            wizard = Wizard(driver, "Deinstalator Tirelon " + version())
+            wizard.page("Odinstaluj Tirelon " + version())
+            wizard.press_default()
+            self.box_asking_to_close(driver, wizard, "deinstalację")
+            return wizard
+
+        wizard = asked()
+        key("Escape")
+        self.cancelled(wizard, "Deinstalacja przerwana")
+        self.assertEqual(self.installed(), installed)
+
+        # Closed, and tried again, it goes, and everything with it.
+        wizard = asked()
+        self.close(driver, program)
+        key("Return")
+        self.walk_to_last_page(wizard, "Kończenie pracy kreatora deinstalacji Tirelon " + version())
+        wizard.press_default()
+        wait_for("the uninstaller to close", wizard.closed)
+        self.assertFalse(os.path.exists(self.folder), "the folder is left")
+        self.assertGone()
+
+    def test_with_the_program_running_an_upgrade_asks_to_close_it_and_replaces_nothing_before(self):
+        current = self.install_older()
+        older = self.installed()
+        driver = self.driver()
+        program = self.start_installed(driver)
+
+        def asked():
+            setup = self.prefix.start(suite.program)
+            wizard = Wizard(driver, "Instalator Tirelon " + version())
+            wizard.page("Witamy w instalatorze programu Tirelon " + version())
+            wizard.press_default()
+            wizard.page("Folder docelowy")
+            wizard.press_default()
+            self.box_asking_to_close(driver, wizard, "instalację")
+            return setup, wizard
+
+        setup, wizard = asked()
+        key("Escape")
+        self.cancelled(wizard, "Instalacja przerwana")
+        self.assertNotEqual(setup.wait(60), 0)
+        self.assertEqual(self.installed(), older)
+
+        setup, wizard = asked()
+        self.close(driver, program)
+        key("Return")
+        self.walk_to_last_page(wizard, "Kończenie pracy kreatora instalacji Tirelon " + version())
+        # Without starting the program again.
+        driver.ask("send", wizard.control("Uruchom program Tirelon")["handle"], BM_SETCHECK, 0, 0)
+        wizard.press_default()
+        self.assertEqual(setup.wait(60), 0)
+        self.assertEqual(self.installed(), current)
+
+    def test_silent_with_the_program_running_they_fail_and_leave_the_install_as_it_was(self):
+        driver = self.driver()
+        # Each run, then what it leaves once the program is closed: the
+        # uninstaller run in place stays.
+        for name, run, done in (
+                ("uninstall", self.uninstall_silently_in_place,
+                 lambda current: {"program": None, "uninstaller": True, "shortcut": False, "version": None}),
+                ("upgrade", lambda: self.wine(suite.program, "/S").returncode, lambda current: current)):
+            with self.subTest(name):
+                current = self.install_older()
+                older = self.installed()
+                program = self.start_installed(driver)
+                # NSIS's code for an install the script ended.
+                self.assertEqual(run(), 2)
+                self.assertEqual(self.installed(), older)
+                self.close(driver, program)
+                self.assertEqual(run(), 0)
+                self.assertEqual(self.installed(), done(current))
+
+    def test_uninstalled_the_folders_the_install_made_go_unless_a_file_of_the_users_is_in_them(self):
+        parent = os.path.dirname(self.local(NESTED))
+        for users_file in (None, os.path.join(parent, "akwaria.txt")):
+            with self.subTest(users_file=users_file):
+                self.assertEqual(self.in_cmd('"%s" /S /D=%s' % (self.windows_path(suite.program), NESTED)), 0)
+                self.assertInstalledIn(self.local(NESTED), NESTED)
+                if users_file:
+                    with open(users_file, "w") as f:
+                        f.write("100 x 50 x 40\n")
+                # As Add/Remove Programs runs it: the copy it starts is done
+                # once the entry is gone.
+                self.assertEqual(self.wine(os.path.join(self.local(NESTED), "Uninstall.exe"), "/S").returncode, 0)
+                wait_for("the entry to go", lambda: self.uninstall_entry() is None)
+                self.assertFalse(os.path.exists(self.local(NESTED)))
+                if users_file:
+                    self.assertEqual(os.listdir(parent), ["akwaria.txt"])
+                else:
+                    self.assertFalse(os.path.exists(parent), "the folder the install made is left")
+        self.assertTrue(os.path.isdir(os.path.join(self.drive, "Program Files")))
+
+    def test_the_installer_and_the_uninstaller_show_the_programs_icon_and_say_what_they_are_in_polish(self):
+        self.assertEqual(self.wine(suite.program, "/S").returncode, 0)
+        program = icon_images(resources(os.path.join(self.folder, "Tirelon.exe")))
+        for name, path in (("installer", suite.program), ("uninstaller", os.path.join(self.folder, "Uninstall.exe"))):
+            with self.subTest(name):
+                found = resources(path)
+                images = icon_images(found)
+                self.assertEqual(sorted(images), [(16, 16, 4), (24, 24, 4), (32, 32, 4), (48, 48, 4),
+                                                  (256, 256, 32)])
+                self.assertEqual(images[(32, 32, 4)], program[(32, 32, 4)], "not the program's icon")
+                manifest = next(data for (kind, _, _), data in found.items() if kind == RT_MANIFEST)
+                self.assertRegex(manifest.decode(), r"<dpiAware[^>]*>true</dpiAware>")
+                versions = {language: version_texts(data) for (kind, _, language), data in found.items()
+                            if kind == RT_VERSION}
+                self.assertEqual(list(versions), [LANG_POLISH])
+                self.assertEqual(versions[LANG_POLISH], {("041504e2", key): text for key, text in (
+                    ("CompanyName", "Dulcimo"), ("FileDescription", "Instalator i deinstalator programu Tirelon"),
+                    ("FileVersion", version()), ("LegalCopyright", "© 2003 Dulcimo"), ("ProductName", "Tirelon"),
+                    ("ProductVersion", version()))})
 
 if __name__ == "__main__":
     run_suite(OUTPUT_FOLDER,

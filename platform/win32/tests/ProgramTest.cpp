@@ -264,19 +264,47 @@ INSTANTIATE_TEST_SUITE_P(FileNames, RenamedPrograms,
         RenamedProgram{L"AkwaRium.v2.exe", L"Akwarium"}, RenamedProgram{L"Ąkwarium.exe", L"Ąkwarium"},
         RenamedProgram{L"ŁÓDŹ.exe", L"Łódź"}));
 
-TEST_F(Program, ItsFileCarriesItsIconFormDescriptionGlyphAndVersionAndNoManifest)
+// A text of the file's version block in Polish and code page 1250.
+std::wstring versionText(const std::vector<BYTE>& block, const wchar_t* name)
 {
-    HMODULE const file = LoadLibraryExW(ProgramFiles::given().program.c_str(), nullptr,
-        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    void* text = nullptr;
+    UINT length = 0;
+    const std::wstring path = std::wstring(L"\\StringFileInfo\\041504E2\\") + name;
+    if (VerQueryValueW(block.data(), path.c_str(), &text, &length) == FALSE || length == 0)
+        return {};
+    return static_cast<const wchar_t*>(text);
+}
+
+TEST_F(Program, ItsFileCarriesItsIconFormDescriptionGlyphAndVersionInPolishAndNoManifest)
+{
+    const std::wstring& program = ProgramFiles::given().program;
+    HMODULE const file
+        = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     ASSERT_NE(file, nullptr);
-    EXPECT_NE(FindResourceW(file, L"MAINICON", MAKEINTRESOURCEW(14)), nullptr); // RT_GROUP_ICON
-    EXPECT_NE(FindResourceW(file, L"TFORM1", MAKEINTRESOURCEW(10)), nullptr); // RT_RCDATA
-    EXPECT_NE(FindResourceW(file, L"BBHELP", MAKEINTRESOURCEW(2)), nullptr); // RT_BITMAP
-    EXPECT_NE(FindResourceW(file, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(16)), nullptr); // RT_VERSION
+    const WORD polish = MAKELANGID(LANG_POLISH, SUBLANG_DEFAULT);
+    const struct {
+        const char* label;
+        const wchar_t* name;
+        const wchar_t* type;
+    } resources[] = {{"the icon", L"MAINICON", MAKEINTRESOURCEW(14)}, // RT_GROUP_ICON
+        {"the form", L"TFORM1", MAKEINTRESOURCEW(10)}, // RT_RCDATA
+        {"the glyph", L"BBHELP", MAKEINTRESOURCEW(2)}, // RT_BITMAP
+        {"the version", MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(16)}}; // RT_VERSION
+    for (const auto& resource : resources)
+        EXPECT_NE(FindResourceExW(file, resource.type, resource.name, polish), nullptr)
+            << resource.label << " is not Polish";
     for (const int manifest : {1, 2, 3})
         EXPECT_EQ(
             FindResourceW(file, MAKEINTRESOURCEW(manifest), MAKEINTRESOURCEW(24)), nullptr); // RT_MANIFEST
     FreeLibrary(file);
+
+    std::vector<BYTE> block(GetFileVersionInfoSizeW(program.c_str(), nullptr));
+    ASSERT_FALSE(block.empty());
+    ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, static_cast<DWORD>(block.size()), block.data()));
+    EXPECT_EQ(versionText(block, L"FileDescription"), L"Kalkulator pojemności akwarium");
+    EXPECT_EQ(versionText(block, L"LegalCopyright"), L"© 2003 Dulcimo");
+    EXPECT_EQ(versionText(block, L"CompanyName"), L"Dulcimo");
+    EXPECT_EQ(versionText(block, L"ProductName"), L"Tirelon");
 }
 
 TEST_F(Program, WithoutItsFormDescriptionItSaysSoLikeAnyErrorAndEndsWithZero)
