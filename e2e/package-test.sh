@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the sources as dpkg-buildpackage does
-# (debian/), twice, in two folders of its own: the two builds must give the
-# same bytes. Lintian must have nothing to say of it, hardening-check must
+# Builds the Debian source package and its binaries from the sources with
+# dpkg-buildpackage (debian/), twice, in two folders of its own: the two
+# builds must give the same bytes. Lintian must have nothing to say of them, hardening-check must
 # find the program fully hardened, and the package, installed with dpkg into
 # an empty root, must start the program from there on a virtual desktop: it
 # opens its window, drawn in the classic face it comes with, and ends with
@@ -22,7 +22,7 @@ build_package() {
   mkdir -p "$folder/tirelon"
   tar -C "$source" --exclude-vcs --exclude='./build' --exclude='./build-*' --exclude='./obj-*' -cf - . \
     | tar -C "$folder/tirelon" -xf -
-  (cd "$folder/tirelon" && dpkg-buildpackage -us -uc -b) >"$folder/build.log" 2>&1 \
+  (cd "$folder/tirelon" && dpkg-buildpackage -us -uc) >"$folder/build.log" 2>&1 \
     || { tail -50 "$folder/build.log" >&2; echo "package-test: dpkg-buildpackage failed in $folder" >&2; exit 1; }
 }
 build_package "$work/first"
