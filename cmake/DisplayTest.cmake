@@ -11,8 +11,12 @@
 # SESSION takes x-session's own options (--wm [NAME], --screen WxH, --dpi N,
 # --bus, --a11y) and may be empty; COMMAND is run inside the session, and
 # takes generator expressions as add_test does. The other keywords set the
-# test properties of the same names.
+# test properties of the same names. With TIRELON_DISPLAY_FREE_TESTS_ONLY it
+# registers nothing.
 function(tirelon_display_test)
+  if(TIRELON_DISPLAY_FREE_TESTS_ONLY)
+    return()
+  endif()
   cmake_parse_arguments(PARSE_ARGV 0 DISPLAY_TEST "" "NAME;TIMEOUT" "SESSION;COMMAND;ENVIRONMENT;FIXTURES_REQUIRED")
   if(NOT DISPLAY_TEST_NAME OR NOT DISPLAY_TEST_COMMAND)
     message(FATAL_ERROR "tirelon_display_test needs NAME and COMMAND")

@@ -1,25 +1,61 @@
 #!/usr/bin/env bash
-# Builds the Debian package, has lintian check it, installs it with dpkg
-# into an empty root and starts the program from there on a virtual
-# desktop: it must open its window, drawn in the classic face it comes
-# with, and end with status 0 when the window is closed. Removed again, it
-# leaves nothing.
+# Builds the Debian source package and its binaries from the sources with
+# dpkg-buildpackage (debian/), twice, in two folders of its own: the two
+# builds must give the same bytes. Lintian must have nothing to say of them, hardening-check must
+# find the program fully hardened, and the package, installed with dpkg into
+# an empty root, must start the program from there on a virtual desktop: it
+# opens its window, drawn in the classic face it comes with, and ends with
+# status 0 when the window is closed. Purged again, it leaves nothing.
+#   package-test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
-build=$1 work=$2
+source=$(cd "$1" && pwd) work=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 rm -rf "$work" && mkdir -p "$work"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
-package=$(ls "$work"/tirelon_*.deb)
-dpkg-deb --field "$package" Depends | tee "$work/depends"
-grep -q 'libqt6widgets6' "$work/depends"
-grep -q 'qt6-qpa-plugins' "$work/depends"
-grep -q 'fonts-wine' "$work/depends"
+work=$(cd "$work" && pwd)
+# The package build runs the display-free tests; its parallelism is the
+# caller's (DEB_BUILD_OPTIONS), else one job a processor.
+export DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)}
 
-# Debian's checker has nothing to say: no error, no warning, and it ran.
-# (What it says of itself, such as that it runs as root, goes to standard
-# error.)
+# The sources without any build folder or the version control's own files.
+build_package() {
+  local folder=$1
+  mkdir -p "$folder/tirelon"
+  tar -C "$source" --exclude-vcs --exclude='./build' --exclude='./build-*' --exclude='./obj-*' -cf - . \
+    | tar -C "$folder/tirelon" -xf -
+  (cd "$folder/tirelon" && dpkg-buildpackage -us -uc) >"$folder/build.log" 2>&1 \
+    || { tail -50 "$folder/build.log" >&2; echo "package-test: dpkg-buildpackage failed in $folder" >&2; exit 1; }
+}
+build_package "$work/first"
+build_package "$work/second"
+# Built in another folder at another time, the same package, its debug
+# symbols too.
+for first in "$work"/first/*.deb; do
+  second=$work/second/${first##*/}
+  cmp -s "$first" "$second" || { echo "package-test: ${first##*/} differs between two builds" >&2; exit 1; }
+done
+(cd "$work/first" && sha256sum ./*.deb)
+changes=$(ls "$work"/first/tirelon_*.changes)
+package=$(ls "$work"/first/tirelon_*_*.deb | grep -v dbgsym)
+ls "$work"/first/tirelon-dbgsym_*.deb >/dev/null
+
+# Depends names the libraries linked and what the program opens itself:
+# Qt's X11 plug-in and the faces it falls back on. The classic face is
+# made from fonts-wine's at build time, so the package depends on none of
+# Wine's but names it in Built-Using.
+dpkg-deb --field "$package" Depends Built-Using | tee "$work/fields"
+for needed in libqt6widgets6 qt6-qpa-plugins fonts-crosextra-carlito 'Built-Using: wine (= '; do
+  grep -qF "$needed" "$work/fields" || { echo "package-test: no $needed in the package's fields" >&2; exit 1; }
+done
+if grep -q 'Depends:.*fonts-wine' "$work/fields"; then
+  echo "package-test: the package depends on fonts-wine, which the program never opens" >&2
+  exit 1
+fi
+
+# Debian's checker has nothing to say of the source or the binaries, even
+# pedantically: no error, no warning, and it ran. (What it says of itself,
+# such as that it runs as root, goes to standard error.)
 status=0
-lintian "$package" >"$work/lintian" 2>"$work/lintian-errors" || status=$?
+lintian --pedantic "$changes" >"$work/lintian" 2>"$work/lintian-errors" || status=$?
 if [ "$status" -ne 0 ] || [ -s "$work/lintian" ]; then
   echo "package-test: lintian, status $status:" >&2
   cat "$work/lintian" "$work/lintian-errors" >&2
@@ -33,7 +69,12 @@ mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status"
 dpkg --root="$root" --log=/dev/null --force-depends,not-root -i "$package" >"$work/dpkg" 2>&1 \
   || { cat "$work/dpkg" >&2; exit 1; }
+# Position-independent, with a stack protector, fortified, its relocations
+# read-only and bound at start: what Debian 12's build flags give. (Its
+# dpkg adds no control-flow protection.)
+hardening-check --nocfprotection "$root/usr/bin/Tirelon"
 test -f "$root/usr/share/applications/example.dulcimo.Tirelon.desktop"
+test -f "$root/usr/share/metainfo/example.dulcimo.Tirelon.metainfo.xml"
 # The classic face, one file per strike, with its licence.
 for file in ms_sans_serif-13.ttf ms_sans_serif-16.ttf ms_sans_serif-20.ttf NOTICE LGPL-2.1; do
   test -s "$root/usr/share/tirelon/fonts/$file"
@@ -45,6 +86,13 @@ zcat "$root/usr/share/man/man1/Tirelon.1.gz" | grep '^\.SH DESCRIPTION' >/dev/nu
 version=$(dpkg-deb --field "$package" Version)
 latest=$(zcat "$root/usr/share/doc/tirelon/changelog.gz" | sed -n 1p)
 [[ $latest == "tirelon ($version) "* ]] || { echo "package-test: the changelog begins with $latest" >&2; exit 1; }
+# Software centres show the metainfo's newest release: the changelog's.
+released=$(date -u -d "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Date)" +%F)
+newest=$(python3 -c 'import sys, xml.etree.ElementTree as tree
+release = tree.parse(sys.argv[1]).find("releases/release")
+print(release.get("version"), release.get("date"))' "$root/usr/share/metainfo/example.dulcimo.Tirelon.metainfo.xml")
+[ "$newest" = "$version $released" ] \
+  || { echo "package-test: the metainfo's newest release is $newest, the changelog's $version $released" >&2; exit 1; }
 
 # Every wait is bounded: a program that never shows its window, or never
 # closes, fails the test with what it printed and where its threads stood.
@@ -79,8 +127,8 @@ latest=$(zcat "$root/usr/share/doc/tirelon/changelog.gz" | sed -n 1p)
 ' package-test "$root/usr/bin/Tirelon" "$work/stderr"
 echo "the installed program started and closed with status 0"
 
-dpkg --root="$root" --log=/dev/null --force-not-root -r tirelon >>"$work/dpkg" 2>&1 \
+dpkg --root="$root" --log=/dev/null --force-not-root --purge tirelon >>"$work/dpkg" 2>&1 \
   || { cat "$work/dpkg" >&2; exit 1; }
 left=$(find "$root" -type f -not -path "$root/var/lib/dpkg/*")
-[ -z "$left" ] || { echo "package-test: left after removal: $left" >&2; exit 1; }
-echo "removed, it left nothing"
+[ -z "$left" ] || { echo "package-test: left after purging: $left" >&2; exit 1; }
+echo "purged, it left nothing"
