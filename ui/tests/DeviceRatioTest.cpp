@@ -1,10 +1,11 @@
 // The window, its message boxes and hint at a device pixel ratio above 1
 // (QT_SCALE_FACTOR): the design drawn that many times as large, the classic
-// face as sharp as at 1.
+// face and the button's glyph as sharp as at 1.
 #include "FormFixture.h"
 #include "TestMain.h"
 #include "ui/Uni.h"
 
+#include "components/TBitBtn.h"
 #include "components/TLabel.h"
 #include "look/DesignFont.h"
 
@@ -64,6 +65,25 @@ QLabel* hintWindow()
     return nullptr;
 }
 
+// The part of a component shown at the ratio, in device pixels, that is
+// `place` of its design.
+QImage shownPart(QWidget& widget, const QRect& place, qreal ratio)
+{
+    QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    return shown.copy(
+        QRect((QPointF(place.topLeft()) * ratio).toPoint(), (QSizeF(place.size()) * ratio).toSize()));
+}
+
+// Sharp: no shade between a design's colours, at any ratio, and at a whole
+// ratio each pixel of the design a square of whole pixels.
+void checkSharp(const QImage& shown, const QImage& design, qreal ratio)
+{
+    QCOMPARE(coloursOf(shown), coloursOf(design));
+    if (ratio == qRound(ratio))
+        QCOMPARE(shown, design.scaled(shown.size()));
+}
+
 // A label in the classic face, as shown at the ratio against its design at
 // ratio 1, inside any margin and frame round its text.
 void checkDrawnAtRatio(QLabel& label, qreal ratio)
@@ -71,12 +91,8 @@ void checkDrawnAtRatio(QLabel& label, qreal ratio)
     const int margin = label.margin();
     const QRect inside = label.contentsRect().adjusted(margin, margin, -margin, -margin);
     const QImage design = drawnAt(label, 1).copy(inside);
-    // Compared in device pixels.
-    QImage shown = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    shown.setDevicePixelRatio(1);
-    QCOMPARE(shown.size(), (QSizeF(label.size()) * ratio).toSize());
-    shown = shown.copy(
-        QRect((QPointF(inside.topLeft()) * ratio).toPoint(), (QSizeF(inside.size()) * ratio).toSize()));
+    QCOMPARE(label.grab().size(), (QSizeF(label.size()) * ratio).toSize());
+    const QImage shown = shownPart(label, inside, ratio);
 
     // The text is as high as the ratio says, its letters as well.
     const QRgb text = label.palette().color(label.foregroundRole()).rgb();
@@ -87,11 +103,7 @@ void checkDrawnAtRatio(QLabel& label, qreal ratio)
     QVERIFY2(qAbs(heightRatio / ratio - 1) <= 0.2, qPrintable(QString::number(heightRatio)));
     QVERIFY2(qAbs(inkRatio / (ratio * ratio) - 1) <= 0.35, qPrintable(QString::number(inkRatio)));
 
-    // Sharp: no shade between the text and its background, at any ratio.
-    QCOMPARE(coloursOf(shown), coloursOf(design));
-    // At a whole ratio, each pixel of the design is a square of whole pixels.
-    if (ratio == qRound(ratio))
-        QCOMPARE(shown, design.scaled(shown.size()));
+    checkSharp(shown, design, ratio);
 }
 
 } // namespace
@@ -102,6 +114,7 @@ class DeviceRatioTest : public QObject {
 private slots:
     void labelsAreTheDesignAtTheRatio_data();
     void labelsAreTheDesignAtTheRatio();
+    void theGlyphIsTheDesignAtTheRatio();
     void theWindowKeepsItsLogicalLayout();
     void messageBoxesAreDrawnAtTheRatio();
     void theHintIsDrawnAtTheRatio();
@@ -127,6 +140,25 @@ void DeviceRatioTest::labelsAreTheDesignAtTheRatio()
     if (ratio == 1)
         QSKIP("run with QT_SCALE_FACTOR above 1");
     checkDrawnAtRatio(*fixture.label(number), ratio);
+}
+
+void DeviceRatioTest::theGlyphIsTheDesignAtTheRatio()
+{
+    FormFixture fixture;
+    const qreal ratio = fixture.form().windowHandle()->devicePixelRatio();
+    if (ratio == 1)
+        QSKIP("run with QT_SCALE_FACTOR above 1");
+    platform::TBitBtn& button = *fixture.button();
+    const QImage design = drawnAt(button, 1);
+    // The question mark's navy pixels and a pixel of the face round them.
+    QRect glyph;
+    for (int y = 0; y < design.height(); ++y)
+        for (int x = 0; x < design.width(); ++x)
+            if (design.pixel(x, y) == qRgb(0, 0, 128))
+                glyph |= QRect(x, y, 1, 1);
+    QVERIFY(!glyph.isEmpty());
+    glyph.adjust(-1, -1, 1, 1);
+    checkSharp(shownPart(button, glyph, ratio), design.copy(glyph), ratio);
 }
 
 void DeviceRatioTest::theWindowKeepsItsLogicalLayout()

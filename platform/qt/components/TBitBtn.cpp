@@ -5,6 +5,7 @@
 #include <QBitmap>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -28,6 +29,24 @@ QIcon glyphIcon(const QPixmap& bitmap)
     icon.addPixmap(masked.copy(0, 0, glyphSize, glyphSize), QIcon::Normal);
     icon.addPixmap(masked.copy(glyphSize, 0, glyphSize, glyphSize), QIcon::Disabled);
     return icon;
+}
+
+// Each opaque pixel of the image as a filled square, unsmoothed, as the
+// classic face draws its letters: at a whole device pixel ratio a square of
+// whole pixels, at another a rectangle of whole pixels, never shaded, where
+// scaling the image would blend its pixels.
+void drawPixelSquares(QPainter& painter, QPoint topLeft, const QImage& image)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() != 0)
+                painter.fillRect(QRectF(topLeft + QPointF(x, y), QSizeF(1, 1)), pixel);
+        }
+    painter.restore();
 }
 
 } // namespace
@@ -89,8 +108,10 @@ void TBitBtn::paintEvent(QPaintEvent*)
             style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     const int left = (width() - glyph.width() - spacing - caption.width() + 1) / 2;
     if (!glyph.isEmpty()) {
-        const QPixmap pixmap = icon().pixmap(glyph, isEnabled() ? QIcon::Normal : QIcon::Disabled);
-        painter.drawPixmap(QPoint(left, (height() - glyph.height() + 1) / 2) + shift, pixmap);
+        // The design's own pixels, whatever the device pixel ratio.
+        const QImage image
+            = icon().pixmap(glyph, 1.0, isEnabled() ? QIcon::Normal : QIcon::Disabled).toImage();
+        drawPixelSquares(painter, QPoint(left, (height() - glyph.height() + 1) / 2) + shift, image);
     }
     const QRect captionPlace(
         QPoint(left + glyph.width() + spacing, (height() - caption.height() + 1) / 2) + shift, caption);
