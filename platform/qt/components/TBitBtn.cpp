@@ -1,6 +1,7 @@
 #include "components/TBitBtn.h"
 
 #include "HelpGlyph.xpm"
+#include "look/SchemeColours.h"
 
 #include <QBitmap>
 #include <QIcon>
@@ -47,6 +48,18 @@ void drawPixelSquares(QPainter& painter, QPoint topLeft, const QImage& image)
                 painter.fillRect(QRectF(topLeft + QPointF(x, y), QSizeF(1, 1)), pixel);
         }
     painter.restore();
+}
+
+// The image in the colours the scheme shows them in.
+QImage inScheme(QImage image, const SchemeColours& colours)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() != 0)
+                image.setPixelColor(x, y, colours.shown(pixel));
+        }
+    return image;
 }
 
 } // namespace
@@ -108,9 +121,13 @@ void TBitBtn::paintEvent(QPaintEvent*)
             style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     const int left = (width() - glyph.width() - spacing - caption.width() + 1) / 2;
     if (!glyph.isEmpty()) {
-        // The design's own pixels, whatever the device pixel ratio.
-        const QImage image
-            = icon().pixmap(glyph, 1.0, isEnabled() ? QIcon::Normal : QIcon::Disabled).toImage();
+        // The design's own pixels, whatever the device pixel ratio; the
+        // greyed glyph keeps its colours, which stand for no ink.
+        QImage image = icon().pixmap(glyph, 1.0, isEnabled() ? QIcon::Normal : QIcon::Disabled).toImage();
+        if (isEnabled())
+            image = inScheme(image,
+                SchemeColours(
+                    option.palette.color(QPalette::Button), option.palette.color(QPalette::ButtonText)));
         drawPixelSquares(painter, QPoint(left, (height() - glyph.height() + 1) / 2) + shift, image);
     }
     const QRect captionPlace(
