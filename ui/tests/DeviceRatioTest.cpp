@@ -117,6 +117,8 @@ private slots:
     void theGlyphIsTheDesignAtTheRatio();
     void theWindowKeepsItsLogicalLayout();
     void messageBoxesAreDrawnAtTheRatio();
+    void messageBoxesKeepTheirDesignSize_data();
+    void messageBoxesKeepTheirDesignSize();
     void theHintIsDrawnAtTheRatio();
     void twiceTheDensityDrawsTheFaceAsTwiceTheRatio_data();
     void twiceTheDensityDrawsTheFaceAsTwiceTheRatio();
@@ -184,6 +186,33 @@ void DeviceRatioTest::messageBoxesAreDrawnAtTheRatio()
             auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             QVERIFY(text != nullptr);
             checkDrawnAtRatio(*text, ratio);
+        });
+}
+
+void DeviceRatioTest::messageBoxesKeepTheirDesignSize_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QSize>("size");
+    // Their sizes at ratio 1: text, icon, margins and button all at one ratio.
+    QTest::newRow("zero box") << QStringLiteral("0") << QSize(338, 72);
+    QTest::newRow("error box") << QStringLiteral("a") << QSize(212, 85);
+}
+
+void DeviceRatioTest::messageBoxesKeepTheirDesignSize()
+{
+    QFETCH(QString, length);
+    QFETCH(QSize, size);
+    FormFixture fixture;
+    const qreal ratio = fixture.form().windowHandle()->devicePixelRatio();
+    if (ratio == 1)
+        QSKIP("run with QT_SCALE_FACTOR above 1");
+    fixture.type(length, QStringLiteral("1"), QStringLiteral("1"));
+    // At a fractional ratio the text's width may round a pixel either way.
+    const int slack = ratio == qRound(ratio) ? 0 : 1;
+    FormFixture::whileMessageIsOpen([&] { fixture.button()->click(); },
+        [&](QMessageBox& box) {
+            QTRY_VERIFY2(qAbs(box.width() - size.width()) <= slack && box.height() == size.height(),
+                qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
         });
 }
 
