@@ -2,6 +2,8 @@
 
 #include "desktop/Desktop.h"
 #include "look/ControlPictures.h"
+#include "look/DesignFont.h"
+#include "look/FormScaling.h"
 #include "rules/MessageFitting.h"
 
 #include <QApplication>
@@ -28,6 +30,9 @@ std::unique_ptr<QMessageBox> MessageBoxes::fitted(
     QMessageBox::Icon icon, const QString& text, const QString& caption)
 {
     auto box = std::make_unique<QMessageBox>(icon, caption, QString(), QMessageBox::Ok);
+    // The classic face, as the form's, even where a platform theme has set
+    // the application's font since it started.
+    box->setFont(interfaceFont(screenDensity(*QGuiApplication::primaryScreen())));
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(QMessageBox::Ok); // Return takes it even before the box has the keyboard
     // The text's own label, by Qt's name for it; its left edge and the
