@@ -268,6 +268,14 @@ class Picture:
         left, right = min(r[1] for r in rows), max(r[2] for r in rows)
         return left, top, right - left + 1, bottom - top + 1
 
+    def bounds_of(self, colour):
+        """The bounds of the pixels of a colour, or none."""
+        points = [(x, y) for y in range(self.height) for x in range(self.width) if self.rgb(x, y) == colour]
+        if not points:
+            return None
+        xs, ys = [x for x, _ in points], [y for _, y in points]
+        return min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+
     def bar_of(self, colour):
         """The bounds of the rows with a long run of a colour, as a caption
         bar has, or none."""
