@@ -8,6 +8,7 @@
 #include "components/TBitBtn.h"
 #include "components/TLabel.h"
 #include "look/DesignFont.h"
+#include "look/FormScaling.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -204,14 +205,20 @@ void DeviceRatioTest::messageBoxesKeepTheirDesignSize()
     QFETCH(QSize, size);
     FormFixture fixture;
     const qreal ratio = fixture.form().windowHandle()->devicePixelRatio();
-    if (ratio == 1)
-        QSKIP("run with QT_SCALE_FACTOR above 1");
+    // At a higher density the box is drawn at ratio 1, as large as at the
+    // ratio of the density.
+    const qreal density = platform::screenDensity(*fixture.form().screen()) / qreal(96);
+    if (ratio == 1 && density == 1)
+        QSKIP("run with QT_SCALE_FACTOR above 1 or at a higher density");
+    const QSize expected = (QSizeF(size) * density).toSize();
     fixture.type(length, QStringLiteral("1"), QStringLiteral("1"));
-    // At a fractional ratio the text's width may round a pixel either way.
-    const int slack = ratio == qRound(ratio) ? 0 : 1;
+    // At a fractional ratio the text's width may round a pixel either way;
+    // at a higher density a box over 500 pixels wide, whose text Qt breaks
+    // itself, gives its text the pixel its last letter reaches past its advance.
+    const int slack = ratio == qRound(ratio) && density == 1 ? 0 : 1;
     FormFixture::whileMessageIsOpen([&] { fixture.button()->click(); },
         [&](QMessageBox& box) {
-            QTRY_VERIFY2(qAbs(box.width() - size.width()) <= slack && box.height() == size.height(),
+            QTRY_VERIFY2(qAbs(box.width() - expected.width()) <= slack && box.height() == expected.height(),
                 qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
         });
 }
