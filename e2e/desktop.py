@@ -268,6 +268,27 @@ class Picture:
         left, right = min(r[1] for r in rows), max(r[2] for r in rows)
         return left, top, right - left + 1, bottom - top + 1
 
+    def bounds_of(self, colour):
+        """The bounds of the pixels of a colour, or none."""
+        points = [(x, y) for y in range(self.height) for x in range(self.width) if self.rgb(x, y) == colour]
+        if not points:
+            return None
+        xs, ys = [x for x, _ in points], [y for _, y in points]
+        return min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+
+    def bar_of(self, colour):
+        """The bounds of the rows with a long run of a colour, as a caption
+        bar has, or none."""
+        rows = []
+        for y in range(self.height):
+            columns = [x for x in range(self.width) if self.rgb(x, y) == colour]
+            if len(columns) >= 300:
+                rows.append((y, columns[0], columns[-1]))
+        if not rows:
+            return None
+        left, right = min(r[1] for r in rows), max(r[2] for r in rows)
+        return left, rows[0][0], right - left + 1, rows[-1][0] - rows[0][0] + 1
+
     def window_area(self):
         """The light area, and round it the black outline of the frame the
         program draws itself, where it has one (a pixel wide at ratio 1)."""

@@ -9,7 +9,7 @@ and natively:
 - every frame the main window commits, the first among them, has its
   final size;
 - where the compositor draws no frame, the window's own has no minimise or
-  maximise button.
+  maximise button, and the hint shows below the pointer.
 
 Run inside scripts/x-session --a11y; usage:
     test_wayland_compositors.py PROGRAM OUTPUT_DIR APP_ID COMPOSITOR...
@@ -34,6 +34,10 @@ DESIGNED_SIZE = (424, 318)
 # 8 from the right edge, centred in the 30-pixel title bar; close is the last.
 BUTTON, SPACING, RIGHT_MARGIN, TITLE_BAR = 18, 5, 8, 30
 ERROR_CAPTION = "Tirelon"
+# The program's own frame's sides, Edit1's place in the client area, and
+# the hint's background (Qt's tool tip colour).
+FRAME_SIDE, EDIT1 = 3, (72, 112)
+HINT_BACKGROUND = (255, 255, 220)
 # The compositors that place a box by the window it belongs to. Weston 10
 # puts each new window at a random place whatever its parent; under
 # XWayland Qt centres the box on the screen itself, as on X11.
@@ -200,14 +204,17 @@ class Compositor:
     def screenshot(self):
         return Picture.of_window(self.window_id, *OUTPUT_SIZE)
 
-    def click(self, x, y):
+    def point(self, x, y, *then):
         # Some X11 backends move their pointer by the X pointer's steps, so the
         # two drift apart; a step into each of two opposite corners pins the
         # compositor's pointer to the edge there, and the two agree again.
         width, height = OUTPUT_SIZE
         xdotool("mousemove", "--window", self.window_id, "0", "0", "sleep", "0.1",
                 "mousemove", "--window", self.window_id, str(width - 1), str(height - 1), "sleep", "0.1",
-                "mousemove", "--window", self.window_id, str(x), str(y), "sleep", "0.1", "click", "1")
+                "mousemove", "--window", self.window_id, str(x), str(y), "sleep", "0.1", *then)
+
+    def click(self, x, y):
+        self.point(x, y, "click", "1")
 
 
 def first_toplevel_buffers(trace):
@@ -292,6 +299,20 @@ def measure(launch):
             {before.rgb(x, y) for x in range(right - 2 * BUTTON - SPACING, right)
              for y in range(top + (TITLE_BAR - BUTTON) // 2, top + (TITLE_BAR + BUTTON) // 2)})
 
+        if figures["program's frame"]:
+            # The hint, once the pointer rests over the first box: where its
+            # top-left corner is from the pointer.
+            pointer = (left + FRAME_SIDE + EDIT1[0] + 10, top + TITLE_BAR + EDIT1[1] + 10)
+            compositor.point(*pointer)
+            try:
+                hint = wait_for("the hint", lambda: compositor.screenshot().bounds_of(HINT_BACKGROUND), timeout=5)
+                figures["hint from the pointer"] = (hint[0] - pointer[0], hint[1] - pointer[1])
+            except AssertionError:
+                figures["hint from the pointer"] = None
+            # Back where the pointer rested, the hint gone with it.
+            compositor.point(OUTPUT_SIZE[0] - 5, OUTPUT_SIZE[1] - 5)
+            wait_for("the hint gone", lambda: compositor.screenshot().bounds_of(HINT_BACKGROUND) is None)
+
     # The error box, opened from the keyboard: "a" typed over the "0".
     xdotool("type", "--delay", "30", "a")
     xdotool("key", "--delay", "30", "Tab", "Tab", "Tab", "space")
@@ -345,6 +366,10 @@ class OnCompositors(unittest.TestCase):
             self.assertEqual(figures["main window"][2:], DESIGNED_SIZE)
             self.assertEqual(figures["colours where minimise and maximise go"], 1,
                              "something is drawn where minimise and maximise would be")
+            # Below the pointer, clear of its arrow, as Qt puts a tool tip.
+            self.assertIsNotNone(figures["hint from the pointer"], "no hint showed")
+            dx, dy = figures["hint from the pointer"]
+            self.assertTrue(0 <= dx <= 4 and 14 <= dy <= 20, figures)
         if name in PLACES_BY_PARENT:
             dx, dy = figures["box centre from main window's"]
             # Across the main window's middle, and over it (GNOME Shell

@@ -106,15 +106,15 @@ def xwayland_environment(weston):
     return environment
 
 
-def steady_screenshot(weston):
+def steady_screenshot(weston, drawn=lambda shot: shot.window_area() is not None):
     """The output once the window's opening animation is over: two
-    screenshots alike."""
+    screenshots alike, the window drawn in them."""
     before = weston.screenshot()
 
     def again():
         nonlocal before
         shot = weston.screenshot()
-        steady = shot.data == before.data and shot.window_area() is not None
+        steady = shot.data == before.data and drawn(shot)
         before = shot
         return shot if steady else None
     return wait_for("the window drawn and still", again)
@@ -179,8 +179,11 @@ class OnWeston(unittest.TestCase):
             weston.click(left + width - 17, top + 15)
             self.assertEqual(program.process.wait(timeout=30), 0)
 
-    def test_natively_its_frame_shows_which_window_is_active(self):
-        with Weston("frame") as weston, started("frame", native_environment(weston)) as program:
+    def check_caption_colours(self, name, scheme, active, inactive):
+        """The frame drawn round the designed outer size, its caption bar in
+        the active colours (bar, text) and, while the error box is active,
+        in the inactive ones, with the environment's changes of `scheme`."""
+        with Weston(name) as weston, started(name, dict(native_environment(weston), **scheme)) as program:
             first = program.boxes[0]
             wait_for("the focus in the first box", lambda: first.getState().contains(pyatspi.STATE_FOCUSED))
             shot = steady_screenshot(weston)
@@ -192,9 +195,9 @@ class OnWeston(unittest.TestCase):
                            (left + width - 1, top + height - 1)):
                 self.assertTrue(like(shot.rgb(*corner), (0, 0, 0)), corner)
             # Of the caption bar's 9,400 pixels there, the most are the bar's, and some the text's.
-            self.assertGreater(caption_pixels(shot, area, ACTIVE_CAPTION), 5000)
-            self.assertGreater(caption_pixels(shot, area, ACTIVE_CAPTION_TEXT), 100)
-            self.assertEqual(caption_pixels(shot, area, INACTIVE_CAPTION), 0)
+            self.assertGreater(caption_pixels(shot, area, active[0]), 5000)
+            self.assertGreater(caption_pixels(shot, area, active[1]), 100)
+            self.assertEqual(caption_pixels(shot, area, inactive[0]), 0)
 
             # The error box is active now, the main window not: a box no wider
             # than half the caption bar leaves most of it in sight.
@@ -202,12 +205,45 @@ class OnWeston(unittest.TestCase):
             program.key("Tab", "Tab", "Tab", "space")
             wait_for("the error box", lambda: program.top_level("Tirelon"))
             shot = steady_screenshot(weston)
-            self.assertGreater(caption_pixels(shot, area, INACTIVE_CAPTION), 2500)
-            self.assertGreater(caption_pixels(shot, area, INACTIVE_CAPTION_TEXT), 50)
-            elsewhere = sum(like(shot.rgb(x, y), ACTIVE_CAPTION) for y in range(shot.height)
+            self.assertGreater(caption_pixels(shot, area, inactive[0]), 2500)
+            self.assertGreater(caption_pixels(shot, area, inactive[1]), 50)
+            elsewhere = sum(like(shot.rgb(x, y), active[0]) for y in range(shot.height)
                             for x in range(shot.width) if not (left <= x < left + width and top <= y < top + TITLE_BAR))
             self.assertGreater(elsewhere, 1000, "the box's caption bar is not the active one")
-            subprocess.run(["import", "-window", weston.window_id, os.path.join(suite.output, "frames.png")])
+            subprocess.run(["import", "-window", weston.window_id, os.path.join(suite.output, name + ".png")])
+
+    def test_natively_its_frame_shows_which_window_is_active(self):
+        self.check_caption_colours("frame", {}, (ACTIVE_CAPTION, ACTIVE_CAPTION_TEXT),
+                                   (INACTIVE_CAPTION, INACTIVE_CAPTION_TEXT))
+
+    def test_natively_its_caption_takes_a_schemes_colours(self):
+        # qt6ct's dark "darker" scheme: its selection's colours for the
+        # active caption; it gives the inactive selection the same ones, so
+        # an inactive caption is in its window's face and text.
+        settings = os.path.join(suite.output, "qt6ct-darker")
+        os.makedirs(os.path.join(settings, "qt6ct"), exist_ok=True)
+        with open(os.path.join(settings, "qt6ct", "qt6ct.conf"), "w") as conf:
+            conf.write("[Appearance]\ncustom_palette=true\n"
+                       "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n")
+        scheme = {"QT_QPA_PLATFORMTHEME": "qt6ct", "XDG_CONFIG_HOME": settings}
+        bar, text, face = (0x12, 0x60, 0x8a), (0xf9, 0xf9, 0xf9), (0x42, 0x42, 0x45)
+        with Weston("scheme") as weston, started("scheme", dict(native_environment(weston), **scheme)) as program:
+            first = program.boxes[0]
+            wait_for("the focus in the first box", lambda: first.getState().contains(pyatspi.STATE_FOCUSED))
+            shot = steady_screenshot(weston, lambda shot: shot.bar_of(bar) is not None)
+            # The caption bar, as wide as the window within its sides.
+            left, top, width, height = shot.bar_of(bar)
+            self.assertEqual((width, height), (424 - 2 * FRAME_SIDE, TITLE_BAR - FRAME_SIDE - 1))
+            area = (left - FRAME_SIDE, top - FRAME_SIDE, 424, 318)
+            self.assertGreater(caption_pixels(shot, area, bar), 5000)
+            self.assertGreater(caption_pixels(shot, area, text), 100)
+
+            program.type("a")
+            program.key("Tab", "Tab", "Tab", "space")
+            wait_for("the error box", lambda: program.top_level("Tirelon"))
+            shot = steady_screenshot(weston, lambda shot: caption_pixels(shot, area, face) > 2500)
+            self.assertGreater(caption_pixels(shot, area, (0xff, 0xff, 0xff)), 50)
+            subprocess.run(["import", "-window", weston.window_id, os.path.join(suite.output, "scheme.png")])
 
     def test_natively_at_output_scale_2_the_window_is_drawn_twice_as_large(self):
         label1 = {}

@@ -1,12 +1,14 @@
 // The window, its message boxes and hint at a device pixel ratio above 1
 // (QT_SCALE_FACTOR): the design drawn that many times as large, the classic
-// face as sharp as at 1.
+// face and the button's glyph as sharp as at 1.
 #include "FormFixture.h"
 #include "TestMain.h"
 #include "ui/Uni.h"
 
+#include "components/TBitBtn.h"
 #include "components/TLabel.h"
 #include "look/DesignFont.h"
+#include "look/FormScaling.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -64,6 +66,25 @@ QLabel* hintWindow()
     return nullptr;
 }
 
+// The part of a component shown at the ratio, in device pixels, that is
+// `place` of its design.
+QImage shownPart(QWidget& widget, const QRect& place, qreal ratio)
+{
+    QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    return shown.copy(
+        QRect((QPointF(place.topLeft()) * ratio).toPoint(), (QSizeF(place.size()) * ratio).toSize()));
+}
+
+// Sharp: no shade between a design's colours, at any ratio, and at a whole
+// ratio each pixel of the design a square of whole pixels.
+void checkSharp(const QImage& shown, const QImage& design, qreal ratio)
+{
+    QCOMPARE(coloursOf(shown), coloursOf(design));
+    if (ratio == qRound(ratio))
+        QCOMPARE(shown, design.scaled(shown.size()));
+}
+
 // A label in the classic face, as shown at the ratio against its design at
 // ratio 1, inside any margin and frame round its text.
 void checkDrawnAtRatio(QLabel& label, qreal ratio)
@@ -71,12 +92,8 @@ void checkDrawnAtRatio(QLabel& label, qreal ratio)
     const int margin = label.margin();
     const QRect inside = label.contentsRect().adjusted(margin, margin, -margin, -margin);
     const QImage design = drawnAt(label, 1).copy(inside);
-    // Compared in device pixels.
-    QImage shown = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    shown.setDevicePixelRatio(1);
-    QCOMPARE(shown.size(), (QSizeF(label.size()) * ratio).toSize());
-    shown = shown.copy(
-        QRect((QPointF(inside.topLeft()) * ratio).toPoint(), (QSizeF(inside.size()) * ratio).toSize()));
+    QCOMPARE(label.grab().size(), (QSizeF(label.size()) * ratio).toSize());
+    const QImage shown = shownPart(label, inside, ratio);
 
     // The text is as high as the ratio says, its letters as well.
     const QRgb text = label.palette().color(label.foregroundRole()).rgb();
@@ -87,11 +104,7 @@ void checkDrawnAtRatio(QLabel& label, qreal ratio)
     QVERIFY2(qAbs(heightRatio / ratio - 1) <= 0.2, qPrintable(QString::number(heightRatio)));
     QVERIFY2(qAbs(inkRatio / (ratio * ratio) - 1) <= 0.35, qPrintable(QString::number(inkRatio)));
 
-    // Sharp: no shade between the text and its background, at any ratio.
-    QCOMPARE(coloursOf(shown), coloursOf(design));
-    // At a whole ratio, each pixel of the design is a square of whole pixels.
-    if (ratio == qRound(ratio))
-        QCOMPARE(shown, design.scaled(shown.size()));
+    checkSharp(shown, design, ratio);
 }
 
 } // namespace
@@ -102,8 +115,11 @@ class DeviceRatioTest : public QObject {
 private slots:
     void labelsAreTheDesignAtTheRatio_data();
     void labelsAreTheDesignAtTheRatio();
+    void theGlyphIsTheDesignAtTheRatio();
     void theWindowKeepsItsLogicalLayout();
     void messageBoxesAreDrawnAtTheRatio();
+    void messageBoxesKeepTheirDesignSize_data();
+    void messageBoxesKeepTheirDesignSize();
     void theHintIsDrawnAtTheRatio();
     void twiceTheDensityDrawsTheFaceAsTwiceTheRatio_data();
     void twiceTheDensityDrawsTheFaceAsTwiceTheRatio();
@@ -129,6 +145,25 @@ void DeviceRatioTest::labelsAreTheDesignAtTheRatio()
     checkDrawnAtRatio(*fixture.label(number), ratio);
 }
 
+void DeviceRatioTest::theGlyphIsTheDesignAtTheRatio()
+{
+    FormFixture fixture;
+    const qreal ratio = fixture.form().windowHandle()->devicePixelRatio();
+    if (ratio == 1)
+        QSKIP("run with QT_SCALE_FACTOR above 1");
+    platform::TBitBtn& button = *fixture.button();
+    const QImage design = drawnAt(button, 1);
+    // The question mark's navy pixels and a pixel of the face round them.
+    QRect glyph;
+    for (int y = 0; y < design.height(); ++y)
+        for (int x = 0; x < design.width(); ++x)
+            if (design.pixel(x, y) == qRgb(0, 0, 128))
+                glyph |= QRect(x, y, 1, 1);
+    QVERIFY(!glyph.isEmpty());
+    glyph.adjust(-1, -1, 1, 1);
+    checkSharp(shownPart(button, glyph, ratio), design.copy(glyph), ratio);
+}
+
 void DeviceRatioTest::theWindowKeepsItsLogicalLayout()
 {
     FormFixture fixture;
@@ -152,6 +187,39 @@ void DeviceRatioTest::messageBoxesAreDrawnAtTheRatio()
             auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             QVERIFY(text != nullptr);
             checkDrawnAtRatio(*text, ratio);
+        });
+}
+
+void DeviceRatioTest::messageBoxesKeepTheirDesignSize_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QSize>("size");
+    // Their sizes at ratio 1: text, icon, margins and button all at one ratio.
+    QTest::newRow("zero box") << QStringLiteral("0") << QSize(338, 72);
+    QTest::newRow("error box") << QStringLiteral("a") << QSize(212, 85);
+}
+
+void DeviceRatioTest::messageBoxesKeepTheirDesignSize()
+{
+    QFETCH(QString, length);
+    QFETCH(QSize, size);
+    FormFixture fixture;
+    const qreal ratio = fixture.form().windowHandle()->devicePixelRatio();
+    // At a higher density the box is drawn at ratio 1, as large as at the
+    // ratio of the density.
+    const qreal density = platform::screenDensity(*fixture.form().screen()) / qreal(96);
+    if (ratio == 1 && density == 1)
+        QSKIP("run with QT_SCALE_FACTOR above 1 or at a higher density");
+    const QSize expected = (QSizeF(size) * density).toSize();
+    fixture.type(length, QStringLiteral("1"), QStringLiteral("1"));
+    // At a fractional ratio the text's width may round a pixel either way;
+    // at a higher density a box over 500 pixels wide, whose text Qt breaks
+    // itself, gives its text the pixel its last letter reaches past its advance.
+    const int slack = ratio == qRound(ratio) && density == 1 ? 0 : 1;
+    FormFixture::whileMessageIsOpen([&] { fixture.button()->click(); },
+        [&](QMessageBox& box) {
+            QTRY_VERIFY2(qAbs(box.width() - expected.width()) <= slack && box.height() == expected.height(),
+                qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
         });
 }
 

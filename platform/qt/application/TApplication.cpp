@@ -11,6 +11,7 @@
 #include "look/ClassicFace.h"
 #include "look/DesignFont.h"
 #include "look/FormScaling.h"
+#include "look/ScaleFactors.h"
 #include "messages/ErrorDisplay.h"
 #include "messages/MessageBoxes.h"
 
@@ -52,6 +53,7 @@ std::unique_ptr<TApplication> TApplication::create(char* programName)
     // scaling stays off. The environment is changed before any start-up
     // thread runs, since reading it beside a change is a race.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    ScaleFactors::foldIntoGlobalFactor();
     StartupMessages::gather(programName);
     Desktop& desktop = Desktop::instance();
     desktop.beforeApplication();

@@ -1,9 +1,11 @@
 #include "components/TBitBtn.h"
 
 #include "HelpGlyph.xpm"
+#include "look/SchemeColours.h"
 
 #include <QBitmap>
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -27,6 +29,36 @@ QIcon glyphIcon(const QPixmap& bitmap)
     icon.addPixmap(masked.copy(0, 0, glyphSize, glyphSize), QIcon::Normal);
     icon.addPixmap(masked.copy(glyphSize, 0, glyphSize, glyphSize), QIcon::Disabled);
     return icon;
+}
+
+// Each opaque pixel of the image as a filled square, unsmoothed, as the
+// classic face draws its letters: at a whole device pixel ratio a square of
+// whole pixels, at another a rectangle of whole pixels, never shaded, where
+// scaling the image would blend its pixels.
+void drawPixelSquares(QPainter& painter, QPoint topLeft, const QImage& image)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() != 0)
+                painter.fillRect(QRectF(topLeft + QPointF(x, y), QSizeF(1, 1)), pixel);
+        }
+    painter.restore();
+}
+
+// The image in the colours the scheme shows them in.
+QImage inScheme(QImage image, const SchemeColours& colours)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() != 0)
+                image.setPixelColor(x, y, colours.shown(pixel));
+        }
+    return image;
 }
 
 } // namespace
@@ -66,8 +98,14 @@ void TBitBtn::paintEvent(QPaintEvent*)
             style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     const int left = (width() - glyph.width() - spacing - caption.width() + 1) / 2;
     if (!glyph.isEmpty()) {
-        const QPixmap pixmap = icon().pixmap(glyph, isEnabled() ? QIcon::Normal : QIcon::Disabled);
-        painter.drawPixmap(QPoint(left, (height() - glyph.height() + 1) / 2) + shift, pixmap);
+        // The design's own pixels, whatever the device pixel ratio; the
+        // greyed glyph keeps its colours, which stand for no ink.
+        QImage image = icon().pixmap(glyph, 1.0, isEnabled() ? QIcon::Normal : QIcon::Disabled).toImage();
+        if (isEnabled())
+            image = inScheme(image,
+                SchemeColours(
+                    option.palette.color(QPalette::Button), option.palette.color(QPalette::ButtonText)));
+        drawPixelSquares(painter, QPoint(left, (height() - glyph.height() + 1) / 2) + shift, image);
     }
     const QRect captionPlace(
         QPoint(left + glyph.width() + spacing, (height() - caption.height() + 1) / 2) + shift, caption);

@@ -4,6 +4,7 @@
 #include "components/TLabel.h"
 #include "desktop/Desktop.h"
 #include "look/FormScaling.h"
+#include "look/SchemeColours.h"
 #include "messages/ErrorDisplay.h"
 #include "rules/BorderIcons.h"
 
@@ -48,8 +49,9 @@ TForm::TForm(QWidget* parent)
     horizontalScrollBar()->setSingleStep(scrollStep);
     verticalScrollBar()->setSingleStep(scrollStep);
 
-    // The window's colour is the system's button face.
-    QPalette face = palette();
+    // The window's colour is the system's button face, which the edges of
+    // its components stand out from.
+    QPalette face = SchemeColours::withReadableEdges(palette());
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
 

@@ -1,10 +1,12 @@
 #include "components/TLabel.h"
 
 #include "look/DesignFont.h"
+#include "look/SchemeColours.h"
 #include "rules/LabelAutoSize.h"
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 
 namespace platform {
 
@@ -42,9 +44,7 @@ void TLabel::setFontHeight(int pixels)
 void TLabel::setFontColor(const QColor& color)
 {
     fontColor_ = color;
-    QPalette colored = palette();
-    colored.setColor(QPalette::WindowText, color);
-    setPalette(colored);
+    applyFontColor();
 }
 
 bool TLabel::event(QEvent* event)
@@ -53,7 +53,26 @@ bool TLabel::event(QEvent* event)
     const bool handled = QLabel::event(event);
     if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)
         fitToText();
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
+        applyFontColor();
     return handled;
+}
+
+void TLabel::applyFontColor()
+{
+    if (!fontColor_.isValid())
+        return;
+    // The design's colour where it reads on the face the label stands on,
+    // else the scheme's own text colour.
+    const QColor systemText = parentWidget() != nullptr
+        ? parentWidget()->palette().color(QPalette::WindowText)
+        : QGuiApplication::palette().color(QPalette::WindowText);
+    const QColor shown = SchemeColours(palette().color(QPalette::Window), systemText).shown(fontColor_);
+    if (palette().color(QPalette::WindowText) == shown)
+        return;
+    QPalette colored = palette();
+    colored.setColor(QPalette::WindowText, shown);
+    setPalette(colored);
 }
 
 void TLabel::applyOwnFont()

@@ -11,7 +11,8 @@ namespace platform {
 // A static text that sizes itself to its text (keeping its left and top),
 // paints an opaque background and never reads its text as markup.
 // An own font comes from FontName and FontHeight (pixels), its colour from
-// FontColor; without them the label uses its window's font.
+// FontColor where that reads on its face under the colour scheme; without
+// them the label uses its window's font and text colour.
 class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
@@ -39,6 +40,7 @@ protected:
 
 private:
     void applyOwnFont();
+    void applyFontColor();
     void fitToText();
 
     QString fontName_;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace platform {
@@ -41,6 +42,10 @@ bool HintController::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Enter:
     case QEvent::MouseMove:
         if (TEdit* control = hintControl(watched)) {
+            // Where the event puts the pointer, on the window's own terms,
+            // which a Wayland popup is placed by: on mutter QCursor gave the
+            // window's corner instead.
+            pointer_ = static_cast<const QSinglePointEvent*>(event)->globalPosition().toPoint();
             if (control != control_)
                 enter(control);
             else if (showTimer_.isActive())
@@ -86,7 +91,7 @@ void HintController::show()
 {
     if (control_ == nullptr || QGuiApplication::applicationState() != Qt::ApplicationActive)
         return;
-    window_.showBelowPointer(control_->hint(), QCursor::pos());
+    window_.showBelowPointer(control_->hint(), pointer_);
     hideTimer_.start();
 }
 

@@ -3,6 +3,7 @@
 #include "hints/HintWindow.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 
@@ -28,6 +29,7 @@ private:
     void show();
 
     QPointer<TEdit> control_;
+    QPoint pointer_; // where the pointer was last seen over the box
     HintWindow window_;
     QTimer showTimer_;
     QTimer hideTimer_;

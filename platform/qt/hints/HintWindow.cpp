@@ -1,5 +1,8 @@
 #include "hints/HintWindow.h"
 
+#include "look/DesignFont.h"
+#include "look/FormScaling.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyleOption>
@@ -30,14 +33,17 @@ HintWindow::HintWindow()
 
 void HintWindow::showBelowPointer(const QString& text, const QPoint& pointer)
 {
-    // The style and fonts are the application's by now, not those of when it was made.
+    // The style is the application's by now, not that of when it was made;
+    // the face is the classic one, even where a platform theme has set the
+    // application's font since.
     setPalette(QToolTip::palette());
-    setFont(QGuiApplication::font());
+    const QScreen* screen = QGuiApplication::screenAt(pointer);
+    setFont(interfaceFont(screenDensity(screen != nullptr ? *screen : *QGuiApplication::primaryScreen())));
     setMargin(1 + style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, this));
     setText(text);
     adjustSize();
     QPoint place = pointer + belowPointer;
-    if (const QScreen* screen = QGuiApplication::screenAt(pointer)) {
+    if (screen != nullptr) {
         const QRect room = screen->availableGeometry();
         place.setX(qBound(room.left(), place.x(), room.right() + 1 - width()));
         if (place.y() + height() > room.bottom() + 1)

@@ -9,6 +9,8 @@ namespace {
 
 // Dest AND NOT source: clears the pixels the mask marks.
 constexpr DWORD maskedOut = 0x00220326;
+// The brush where the source is black, the destination where it is white.
+constexpr DWORD maskedInk = 0x00B8074A;
 
 // A memory context with a bitmap selected, put back when it ends.
 class BitmapContext {
@@ -78,17 +80,27 @@ void ButtonGlyph::load(const std::wstring& resourceName)
     images_ = bitmap;
 }
 
-void ButtonGlyph::draw(HDC context, int left, int top, bool enabled) const
+void ButtonGlyph::draw(HDC context, int left, int top, bool enabled, COLORREF ink) const
 {
     const int image = !enabled && count_ > 1 ? 1 : 0;
     const BitmapContext images(images_);
     const BitmapContext mask(mask_);
-    // The mask keeps the background where it is white and clears it under
-    // the picture, which is then painted in.
     const COLORREF previousText = SetTextColor(context, RGB(0, 0, 0));
     const COLORREF previousBackground = SetBkColor(context, RGB(255, 255, 255));
-    BitBlt(context, left, top, size_, size_, mask.handle(), image * size_, 0, SRCAND);
-    BitBlt(context, left, top, size_, size_, images.handle(), image * size_, 0, SRCPAINT);
+    if (enabled && ink != designedInk) {
+        // The background kept where the mask is white, the ink brushed in
+        // where it is black.
+        HBRUSH const brush = CreateSolidBrush(ink);
+        HGDIOBJ const previousBrush = SelectObject(context, brush);
+        BitBlt(context, left, top, size_, size_, mask.handle(), image * size_, 0, maskedInk);
+        SelectObject(context, previousBrush);
+        DeleteObject(brush);
+    } else {
+        // The mask keeps the background where it is white and clears it
+        // under the picture, which is then painted in.
+        BitBlt(context, left, top, size_, size_, mask.handle(), image * size_, 0, SRCAND);
+        BitBlt(context, left, top, size_, size_, images.handle(), image * size_, 0, SRCPAINT);
+    }
     SetTextColor(context, previousText);
     SetBkColor(context, previousBackground);
 }

@@ -21,7 +21,11 @@ public:
     bool empty() const { return images_ == nullptr; }
     // One image's width and height.
     int size() const { return size_; }
-    void draw(HDC context, int left, int top, bool enabled) const;
+    // The colour the glyphs are drawn in.
+    static constexpr COLORREF designedInk = RGB(0, 0, 128);
+    // The image for the button's state; an enabled one in `ink` where that
+    // is not its designed colour.
+    void draw(HDC context, int left, int top, bool enabled, COLORREF ink) const;
 
 private:
     void release();

@@ -1,5 +1,6 @@
 #include "components/TBitBtn.h"
 
+#include "components/SchemeColours.h"
 #include "errors/EReadError.h"
 #include "messages/ErrorDisplay.h"
 #include "rules/AccessKey.h"
@@ -26,6 +27,29 @@ char16_t upperCase(char16_t unit)
     auto character = static_cast<wchar_t>(unit);
     CharUpperBuffW(&character, 1);
     return static_cast<char16_t>(character);
+}
+
+// A raised push button's frame and face as the system draws one, with its
+// dark edges in the colours that read on the face.
+void drawRaisedFrame(HDC context, const RECT& frame, const SchemeColours& colours)
+{
+    FillRect(context, &frame, GetSysColorBrush(COLOR_BTNFACE));
+    const ColourBrush darkShadow(colours.shownSystem(COLOR_3DDKSHADOW), COLOR_3DDKSHADOW);
+    const ColourBrush shadow(colours.shownSystem(COLOR_BTNSHADOW), COLOR_BTNSHADOW);
+    const auto edges = [context](const RECT& around, HBRUSH topLeft, HBRUSH bottomRight) {
+        const RECT top{around.left, around.top, around.right - 1, around.top + 1};
+        const RECT left{around.left, around.top, around.left + 1, around.bottom - 1};
+        const RECT bottom{around.left, around.bottom - 1, around.right, around.bottom};
+        const RECT right{around.right - 1, around.top, around.right, around.bottom};
+        FillRect(context, &top, topLeft);
+        FillRect(context, &left, topLeft);
+        FillRect(context, &bottom, bottomRight);
+        FillRect(context, &right, bottomRight);
+    };
+    edges(frame, GetSysColorBrush(COLOR_BTNHIGHLIGHT), darkShadow.handle());
+    RECT inner = frame;
+    InflateRect(&inner, -1, -1);
+    edges(inner, GetSysColorBrush(COLOR_3DLIGHT), shadow.handle());
 }
 
 const ButtonKind& kindNamed(std::string_view name)
@@ -93,12 +117,16 @@ void TBitBtn::draw(const DRAWITEMSTRUCT& item) const
         FrameRect(context, &frame, GetSysColorBrush(COLOR_WINDOWFRAME));
         InflateRect(&frame, -1, -1);
     }
+    const SchemeColours colours;
     if (pressed) {
-        FrameRect(context, &frame, GetSysColorBrush(COLOR_BTNSHADOW));
+        const ColourBrush shadow(colours.shownSystem(COLOR_BTNSHADOW), COLOR_BTNSHADOW);
+        FrameRect(context, &frame, shadow.handle());
         InflateRect(&frame, -1, -1);
         FillRect(context, &frame, GetSysColorBrush(COLOR_BTNFACE));
-    } else {
+    } else if (colours.keeps(COLOR_3DDKSHADOW) && colours.keeps(COLOR_BTNSHADOW)) {
         DrawFrameControl(context, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (enabled ? 0U : DFCS_INACTIVE));
+    } else {
+        drawRaisedFrame(context, frame, colours);
     }
 
     RECT content = item.rcItem;
@@ -113,7 +141,8 @@ void TBitBtn::draw(const DRAWITEMSTRUCT& item) const
     const int contentHeight = content.bottom - content.top;
     const int left = content.left + (contentWidth - glyphWidth - textExtent.right + 1) / 2;
     if (!glyph_.empty())
-        glyph_.draw(context, left, content.top + (contentHeight - glyph_.size() + 1) / 2, enabled);
+        glyph_.draw(context, left, content.top + (contentHeight - glyph_.size() + 1) / 2, enabled,
+            colours.shown(ButtonGlyph::designedInk));
     RECT textPlace{left + glyphWidth, content.top + (contentHeight - textExtent.bottom + 1) / 2, 0, 0};
     textPlace.right = textPlace.left + textExtent.right;
     textPlace.bottom = textPlace.top + textExtent.bottom;

@@ -1,9 +1,12 @@
 #include "components/TEdit.h"
 
 #include "components/FormClient.h"
+#include "components/SchemeColours.h"
 #include "components/TForm.h"
 #include "rules/EditHeight.h"
 #include "text/WideText.h"
+
+#include <utility>
 
 namespace platform {
 
@@ -49,6 +52,28 @@ HWND TEdit::createHandle(HWND parent, const RECT& place, int identifier)
         GetModuleHandleW(nullptr), nullptr);
 }
 
+void TEdit::paintReadableEdges() const
+{
+    // The sunken border's dark top and left edges, outer and inner, where
+    // the system's would not stand out from the face.
+    const SchemeColours colours;
+    if (colours.keeps(COLOR_BTNSHADOW) && colours.keeps(COLOR_3DDKSHADOW))
+        return;
+    RECT place{};
+    GetWindowRect(handle(), &place);
+    OffsetRect(&place, -place.left, -place.top);
+    HDC const context = GetWindowDC(handle());
+    const ColourBrush outer(colours.shownSystem(COLOR_BTNSHADOW), COLOR_BTNSHADOW);
+    const ColourBrush inner(colours.shownSystem(COLOR_3DDKSHADOW), COLOR_3DDKSHADOW);
+    for (const auto& [edge, inset] : {std::pair{outer.handle(), 0}, std::pair{inner.handle(), 1}}) {
+        const RECT top{inset, inset, place.right - 1 - inset, inset + 1};
+        const RECT left{inset, inset, inset + 1, place.bottom - 1 - inset};
+        FillRect(context, &top, edge);
+        FillRect(context, &left, edge);
+    }
+    ReleaseDC(handle(), context);
+}
+
 LRESULT TEdit::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -65,6 +90,11 @@ LRESULT TEdit::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         const LRESULT result = defaultHandling(message, wParam, lParam);
         if (entered && !clicked_)
             selectAll();
+        return result;
+    }
+    case WM_NCPAINT: {
+        const LRESULT result = defaultHandling(message, wParam, lParam);
+        paintReadableEdges();
         return result;
     }
     default:

@@ -30,6 +30,8 @@ protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void paintReadableEdges() const;
+
     std::string text_; // until the window exists
     bool clicked_ = false;
 };

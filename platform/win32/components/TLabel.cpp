@@ -1,5 +1,7 @@
 #include "components/TLabel.h"
 
+#include "components/SchemeColours.h"
+
 #include "components/AccessibleProvider.h"
 #include "components/FormClient.h"
 #include "components/MeasuringContext.h"
@@ -58,7 +60,7 @@ void TLabel::paint(HDC context) const
     const std::wstring text = widened(caption_);
     HGDIOBJ const previousFont = SelectObject(context, font().handle());
     SetBkMode(context, TRANSPARENT);
-    SetTextColor(context, font().colour());
+    SetTextColor(context, SchemeColours().shown(font().colour()));
     DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &place, textFormat);
     SelectObject(context, previousFont);
 }

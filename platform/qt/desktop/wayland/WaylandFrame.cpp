@@ -2,14 +2,19 @@
 
 #include "desktop/wayland/FrameSidesStyle.h"
 #include "desktop/wayland/WaylandClient.h"
+#include "look/DesignFont.h"
+#include "look/FormScaling.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <qpa/qplatformtheme.h>
 
 #include <cstring>
 
@@ -29,14 +34,47 @@ constexpr int iconTop = 4;
 constexpr int titleGap = 5;
 constexpr int captionGap = 1; // the face between the caption bar and the client area
 
-// The classic desktop's caption colours, so that the window and the boxes
-// over it stand apart, and the active one is plain to see.
+// The caption's colours, so that the window and the boxes over it stand
+// apart, and the active one is plain to see.
 struct CaptionColours {
     QColor bar;
     QColor text;
 };
+// The classic desktop's, under Qt's own palette, where no scheme is given.
 const CaptionColours activeCaption{QColor(0, 0, 128), QColor(255, 255, 255)};
 const CaptionColours inactiveCaption{QColor(128, 128, 128), QColor(192, 192, 192)};
+
+bool isQtsOwnPalette(const QPalette& palette)
+{
+    static const QPalette own = *QPlatformTheme().palette();
+    for (const QPalette::ColorRole role :
+        {QPalette::Window, QPalette::WindowText, QPalette::Highlight, QPalette::HighlightedText})
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            if (palette.color(group, role) != own.color(group, role))
+                return false;
+    return true;
+}
+
+// A scheme has no caption colours of its own in Qt's palette: its active
+// caption is in its selection's colours, and an inactive one in its
+// inactive selection's where the scheme tells them apart, else in the face
+// the window is drawn in and its text, as desktops draw an inactive title
+// bar.
+CaptionColours captionColours(const QPalette& palette, bool active)
+{
+    if (isQtsOwnPalette(palette))
+        return active ? activeCaption : inactiveCaption;
+    const CaptionColours selection{palette.color(QPalette::Active, QPalette::Highlight),
+        palette.color(QPalette::Active, QPalette::HighlightedText)};
+    if (active)
+        return selection;
+    const CaptionColours inactiveSelection{palette.color(QPalette::Inactive, QPalette::Highlight),
+        palette.color(QPalette::Inactive, QPalette::HighlightedText)};
+    if (inactiveSelection.bar != selection.bar)
+        return inactiveSelection;
+    return {palette.color(QPalette::Inactive, QPalette::Button),
+        palette.color(QPalette::Inactive, QPalette::ButtonText)};
+}
 // The classic scheme's darkest shadow, which edges a window and a button:
 // the palette's shadow is the grey of some compositors' backgrounds.
 const QColor darkShadow(0, 0, 0);
@@ -137,7 +175,7 @@ void WaylandFrame::paint()
     // The outline, a pixel wide, where the window ends.
     drawEdges(painter, whole, darkShadow, darkShadow);
 
-    const CaptionColours& colours = window_.isActiveWindow() ? activeCaption : inactiveCaption;
+    const CaptionColours colours = captionColours(QGuiApplication::palette(), window_.isActiveWindow());
     painter.fillRect(captionBar(), colours.bar);
     int titleLeft = sides.left() + titleGap;
     const QIcon icon = window_.windowIcon();
@@ -146,6 +184,8 @@ void WaylandFrame::paint()
         titleLeft = iconLeft + iconSize + titleGap;
     }
     painter.setPen(colours.text);
+    // The classic face, whatever font a platform theme has given the application.
+    painter.setFont(interfaceFont(screenDensity(*window_.screen())));
     const QRect titleBar(titleLeft, 0, closeButton().left() - titleGap - titleLeft, sides.top());
     const QString title
         = painter.fontMetrics().elidedText(window_.windowTitle(), Qt::ElideRight, titleBar.width());
