@@ -38,7 +38,7 @@ BOOL CALLBACK addIfShownBox(HWND window, LPARAM search)
 
 // The boxes the application shows now: the thread's visible windows with a
 // caption that the application's window owns, directly or through the main
-// window, in the order of the screen's stack, the topmost first.
+// window, in the order the system lists them (its stack, topmost first).
 std::vector<HWND> shownBoxes(HWND application, HWND mainWindow)
 {
     BoxSearch search{application, mainWindow, {}};

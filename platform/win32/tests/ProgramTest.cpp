@@ -235,7 +235,7 @@ private:
 struct WayBack {
     const char* name;
     // Takes the program away from the front while its box waits, and
-    // brings it back through its taskbar entry.
+    // brings it back to its taskbar entry's window.
     void (*leaveAndComeBack)(HWND entry, HWND main, HWND box);
 };
 
