@@ -49,7 +49,8 @@ private:
     locale_t locale_;
 };
 
-// While it lives, this thread alone converts text in the given locale.
+// While it lives, the calling thread converts text in the given locale;
+// no other thread is affected.
 class ThreadLocale {
 public:
     explicit ThreadLocale(locale_t locale)
