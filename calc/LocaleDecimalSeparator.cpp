@@ -1,6 +1,9 @@
 #include "calc/LocaleDecimalSeparator.h"
 
-#include <clocale>
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <cuchar>
 #include <cwchar>
@@ -10,14 +13,60 @@ namespace calc {
 
 namespace {
 
-std::string currentLocale(int category)
+// The name setlocale(LC_NUMERIC, "") would take: the first of LC_ALL,
+// LC_NUMERIC and LANG that is set and not empty, else "C".
+std::string numericLocaleName(const char* localeName)
 {
-    const char* const current = std::setlocale(category, nullptr);
-    return current != nullptr ? current : "C";
+    if (*localeName != '\0')
+        return localeName;
+    for (const char* const variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* const value = std::getenv(variable);
+        if (value != nullptr && *value != '\0')
+            return value;
+    }
+    return "C";
 }
 
-// The text as UTF-8, where it is one character of the current character
-// type's encoding; nothing otherwise.
+// A locale object of our own, so that neither the process's locale nor
+// another thread's is touched while it is read.
+class OwnLocale {
+public:
+    explicit OwnLocale(const std::string& name)
+        : locale_(newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, name.c_str(), locale_t{}))
+    {
+    }
+    OwnLocale(const OwnLocale&) = delete;
+    OwnLocale& operator=(const OwnLocale&) = delete;
+    ~OwnLocale()
+    {
+        if (locale_ != locale_t{})
+            freelocale(locale_);
+    }
+
+    [[nodiscard]] locale_t get() const { return locale_; }
+
+private:
+    locale_t locale_;
+};
+
+// While it lives, the calling thread converts text in the given locale;
+// no other thread is affected.
+class ThreadLocale {
+public:
+    explicit ThreadLocale(locale_t locale)
+        : previous_(uselocale(locale))
+    {
+    }
+    ThreadLocale(const ThreadLocale&) = delete;
+    ThreadLocale& operator=(const ThreadLocale&) = delete;
+    ~ThreadLocale() { uselocale(previous_); }
+
+private:
+    locale_t previous_;
+};
+
+// The text as UTF-8, where it is one character of the calling thread's
+// character type's encoding; nothing otherwise.
 std::string oneCharacterAsUtf8(const char* text)
 {
     const std::size_t length = std::strlen(text);
@@ -49,21 +98,14 @@ std::string oneCharacterAsUtf8(const char* text)
 
 DecimalSeparator decimalSeparatorOfLocale(const char* localeName)
 {
-    const std::string previousNumeric = currentLocale(LC_NUMERIC);
-    const std::string previousType = currentLocale(LC_CTYPE);
-
-    DecimalSeparator separator;
-    if (const char* const chosen = std::setlocale(LC_NUMERIC, localeName)) {
-        // The separator is in the locale's own encoding, which its character
-        // type reads: localeconv() shows the whole of it, where the C++
-        // facets keep only its first byte.
-        const std::string numeric = chosen;
-        if (std::setlocale(LC_CTYPE, numeric.c_str()) != nullptr)
-            separator = DecimalSeparator::fromText(oneCharacterAsUtf8(std::localeconv()->decimal_point));
-    }
-    std::setlocale(LC_CTYPE, previousType.c_str());
-    std::setlocale(LC_NUMERIC, previousNumeric.c_str());
-    return separator;
+    const OwnLocale locale(numericLocaleName(localeName));
+    if (locale.get() == locale_t{})
+        return {};
+    // The separator is in the locale's own encoding, which its character
+    // type reads: nl_langinfo shows the whole of it, where the C++ facets
+    // keep only its first byte.
+    const ThreadLocale reading(locale.get());
+    return DecimalSeparator::fromText(oneCharacterAsUtf8(nl_langinfo_l(RADIXCHAR, locale.get())));
 }
 
 } // namespace calc

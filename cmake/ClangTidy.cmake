@@ -24,6 +24,6 @@ if(WIN32)
 endif()
 
 add_test(NAME clang_tidy
-  COMMAND ${SYSTEM_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/tidy-sources.py ${RUN_CLANG_TIDY}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tidy-sources.py ${RUN_CLANG_TIDY}
           ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${tidy_options})
 set_tests_properties(clang_tidy PROPERTIES TIMEOUT 1200)

@@ -4,6 +4,7 @@ accessibility bus.
 """
 import argparse
 import os
+import resource
 import subprocess
 import sys
 import time
@@ -126,6 +127,49 @@ class StartedProcess:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+
+
+# How long a program started under a limit has to show its window,
+# generous for loaded machines, and how long it must then stay up.
+SHOWS_WITHIN_SECONDS = 15
+STAYS_UP_SECONDS = 3
+
+
+class Limited(StartedProcess):
+    """A program started under a limit on one of the system's resources
+    (a kind the `resource` module names RLIMIT_...), its standard error
+    kept for what it said."""
+
+    def __init__(self, program, kind, limit):
+        self.process = subprocess.Popen(
+            [program], stderr=subprocess.PIPE, text=True,
+            preexec_fn=lambda: resource.setrlimit(kind, (limit, limit)))
+
+    def _window(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                               capture_output=True, text=True).stdout.split()
+        return found[0] if found else None
+
+    def outcome(self):
+        """What came of the start: ("shown", the window's name) once a window
+        shows and stays up, ("waiting", None) if it runs on without one, or
+        ("ended", its status)."""
+        deadline = time.monotonic() + SHOWS_WITHIN_SECONDS
+        window = None
+        while window is None and time.monotonic() < deadline and self.process.poll() is None:
+            window = self._window()
+            time.sleep(0.1)
+        if window is not None:
+            time.sleep(STAYS_UP_SECONDS)
+        if self.process.poll() is not None:
+            return "ended", self.process.returncode
+        if window is None:
+            return "waiting", None
+        return "shown", xdotool("getwindowname", window).strip()
+
+    def said(self):
+        self.end()
+        return self.process.stderr.read()[-2000:]
 
 
 class Program(StartedProcess):

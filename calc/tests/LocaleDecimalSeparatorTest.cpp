@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <ostream>
@@ -61,14 +63,16 @@ INSTANTIATE_TEST_SUITE_P(AnyScript, UserLocale,
     testing::Values(Environment{nullptr, "ps_AF.UTF-8", nullptr, "\u066B"},
         Environment{nullptr, nullptr, "ps_AF.UTF-8", "\u066B"}));
 
-TEST(NamedLocale, IsReadWithoutChangingTheProcessLocale)
+TEST(NamedLocale, IsReadWithoutChangingTheProcessOrThreadLocale)
 {
     std::setlocale(LC_NUMERIC, "C");
     std::setlocale(LC_CTYPE, "C");
+    const locale_t threadLocale = uselocale(locale_t{});
     EXPECT_EQ(calc::decimalSeparatorOfLocale("pl_PL.UTF-8").text(), ",");
     EXPECT_EQ(calc::decimalSeparatorOfLocale("ps_AF.UTF-8").text(), "\u066B");
     EXPECT_EQ(std::string(std::setlocale(LC_NUMERIC, nullptr)), "C");
     EXPECT_EQ(std::string(std::setlocale(LC_CTYPE, nullptr)), "C");
+    EXPECT_EQ(uselocale(locale_t{}), threadLocale);
     EXPECT_EQ(calc::decimalSeparatorOfLocale("C").text(), ".");
 }
 

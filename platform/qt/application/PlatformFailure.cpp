@@ -3,6 +3,12 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -45,12 +51,42 @@ QString described(const QString& plugin, const PlatformFailure::Environment& env
     return QStringLiteral("the platform \"%1\"").arg(plugin);
 }
 
+// Why a few more files cannot be opened now, or 0: Qt opens several at
+// once as it loads a platform.
+int whyFilesAreRefused()
+{
+    constexpr int few = 4;
+    std::array<int, few> opened{};
+    opened.fill(-1);
+    int refused = 0;
+    for (int& file : opened) {
+        file = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (file < 0) {
+            refused = errno == EMFILE || errno == ENFILE ? errno : 0;
+            break;
+        }
+    }
+    for (const int file : opened)
+        if (file >= 0)
+            close(file);
+    return refused;
+}
+
+long openFileLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return 0;
+    return static_cast<long>(limit.rlim_cur);
+}
+
 } // namespace
 
 PlatformFailure::Environment PlatformFailure::Environment::ofProcess()
 {
     return {qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("WAYLAND_DISPLAY"),
-        qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("XDG_SESSION_TYPE")};
+        qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("XDG_SESSION_TYPE"), whyFilesAreRefused(),
+        openFileLimit()};
 }
 
 void PlatformFailure::setQtsLastWord(const QString& message)
@@ -106,6 +142,15 @@ QString PlatformFailure::advice(const Environment& environment) const
 
 QString PlatformFailure::line(const Environment& environment) const
 {
+    if (environment.filesRefused == ENFILE)
+        return QStringLiteral(
+            "cannot start: the system has too many files open, so Qt could not open those "
+            "it starts with; close some programs, or raise the system's limit (fs.file-max)");
+    if (environment.filesRefused == EMFILE)
+        return QStringLiteral(
+            "cannot start: too many open files: Qt could not open the files it starts with, "
+            "as the program may have only %1 open at once (ulimit -n); raise that limit")
+            .arg(environment.fileLimit);
     if (environment.platform.isEmpty() && environment.display.isEmpty()
         && environment.waylandDisplay.isEmpty())
         return QStringLiteral(

@@ -10,7 +10,9 @@ namespace platform {
 // act on: which platforms Qt tried, which variable made it try them
 // (QT_QPA_PLATFORM, or Qt's own choice from WAYLAND_DISPLAY and DISPLAY),
 // what each said, and what to do. Qt's own last word, that reinstalling
-// may help, helps nobody whose display is simply not there.
+// may help, helps nobody whose display is simply not there. Where the
+// process could open no more files, that is the cause, whatever Qt made of
+// it (it finds no platform at all when it cannot read its plug-ins).
 class PlatformFailure {
 public:
     // What the choice of platform depends on.
@@ -19,6 +21,10 @@ public:
         QString waylandDisplay; // WAYLAND_DISPLAY
         QString display; // DISPLAY
         QString sessionType; // XDG_SESSION_TYPE
+        // Why no more files could be opened as Qt gave up (EMFILE, ENFILE),
+        // or 0, and how many the process may have open at once (0: no limit).
+        int filesRefused = 0;
+        long fileLimit = 0;
 
         static Environment ofProcess();
     };

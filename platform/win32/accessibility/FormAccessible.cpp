@@ -110,6 +110,8 @@ HRESULT FormAccessible::get_accChild(VARIANT child, IDispatch** object)
 
 HRESULT FormAccessible::get_accName(VARIANT child, BSTR* name)
 {
+    if (name == nullptr)
+        return E_POINTER;
     return about(
         child,
         [name](const TControl* label, const TForm& form) {
@@ -122,6 +124,8 @@ HRESULT FormAccessible::get_accName(VARIANT child, BSTR* name)
 
 HRESULT FormAccessible::get_accValue(VARIANT child, BSTR* value)
 {
+    if (value == nullptr)
+        return E_POINTER;
     return about(
         child,
         [value](const TControl*, const TForm&) {
@@ -133,6 +137,8 @@ HRESULT FormAccessible::get_accValue(VARIANT child, BSTR* value)
 
 HRESULT FormAccessible::get_accDescription(VARIANT child, BSTR* description)
 {
+    if (description == nullptr)
+        return E_POINTER;
     return about(
         child,
         [description](const TControl*, const TForm&) {
@@ -145,6 +151,8 @@ HRESULT FormAccessible::get_accDescription(VARIANT child, BSTR* description)
 
 HRESULT FormAccessible::get_accRole(VARIANT child, VARIANT* role)
 {
+    if (role == nullptr)
+        return E_POINTER;
     return about(
         child,
         [role](const TControl* label, const TForm&) {
@@ -156,6 +164,8 @@ HRESULT FormAccessible::get_accRole(VARIANT child, VARIANT* role)
 
 HRESULT FormAccessible::get_accState(VARIANT child, VARIANT* state)
 {
+    if (state == nullptr)
+        return E_POINTER;
     return about(
         child,
         [state](const TControl*, const TForm&) {
@@ -167,6 +177,8 @@ HRESULT FormAccessible::get_accState(VARIANT child, VARIANT* state)
 
 HRESULT FormAccessible::get_accHelp(VARIANT child, BSTR* help)
 {
+    if (help == nullptr)
+        return E_POINTER;
     return about(
         child,
         [help](const TControl*, const TForm&) {
@@ -178,6 +190,8 @@ HRESULT FormAccessible::get_accHelp(VARIANT child, BSTR* help)
 
 HRESULT FormAccessible::get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic)
 {
+    if (file == nullptr || topic == nullptr)
+        return E_POINTER;
     return about(
         child,
         [file](const TControl*, const TForm&) {
@@ -190,6 +204,8 @@ HRESULT FormAccessible::get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic)
 
 HRESULT FormAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut)
 {
+    if (shortcut == nullptr)
+        return E_POINTER;
     return about(
         child,
         [shortcut](const TControl*, const TForm&) {
@@ -202,6 +218,8 @@ HRESULT FormAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut)
 
 HRESULT FormAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
 {
+    if (action == nullptr)
+        return E_POINTER;
     return about(
         child,
         [action](const TControl*, const TForm&) {
@@ -220,6 +238,8 @@ HRESULT FormAccessible::accSelect(LONG flags, VARIANT child)
 
 HRESULT FormAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child)
 {
+    if (left == nullptr || top == nullptr || width == nullptr || height == nullptr)
+        return E_POINTER;
     return about(
         child,
         [=, this](const TControl* label, const TForm&) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -28,20 +29,29 @@ public:
     // Shows the entry without taking the activation.
     void show() const;
     void hide() const;
-    // Minimises the whole application, the main window hidden with the
-    // entry (SW_MINIMIZE, or SW_SHOWMINNOACTIVE to leave the activation).
-    void minimize(int showCommand) const;
-    // Restores it and activates the main window.
-    void restore() const;
+    // Minimises the whole application, the main window and the boxes it
+    // shows hidden with the entry (SW_MINIMIZE, or SW_SHOWMINNOACTIVE to
+    // leave the activation).
+    void minimize(int showCommand);
+    // Restores it, its boxes shown again, and activates the main window, or
+    // the box that waits.
+    void restore();
 
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void activateMainWindow() const;
+    void activate() const;
+    static LRESULT CALLBACK boxShown(int code, WPARAM wParam, LPARAM lParam);
+    void stopWatchingBoxes();
 
     std::function<void()> settingsChanged_;
     HWND handle_ = nullptr;
     HWND mainWindow_ = nullptr;
+    std::vector<HWND> hiddenBoxes_;
+    // While boxes are hidden with the minimised application, any that shows
+    // itself again is hidden again.
+    HHOOK boxWatch_ = nullptr;
+    static ApplicationWindow* minimised_;
 };
 
 } // namespace platform

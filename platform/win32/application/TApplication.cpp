@@ -4,6 +4,7 @@
 #include "application/StartupShow.h"
 #include "components/AccessibleProvider.h"
 #include "components/TForm.h"
+#include "messages/BoxHeightFit.h"
 #include "messages/FittedMessage.h"
 #include "regional/DecimalSeparator.h"
 #include "text/WideText.h"
@@ -94,6 +95,7 @@ void TApplication::dispatch(const MSG& message)
 
 void TApplication::showMessage(std::string_view text, std::string_view caption) const
 {
+    const BoxHeightFit fitted;
     MessageBoxW(nullptr, FittedMessage::of(text, false).c_str(), widened(caption).c_str(), MB_OK);
 }
 

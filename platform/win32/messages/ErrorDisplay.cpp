@@ -1,6 +1,7 @@
 #include "messages/ErrorDisplay.h"
 
 #include "errors/ErrorText.h"
+#include "messages/BoxHeightFit.h"
 #include "messages/DisabledTaskWindows.h"
 #include "messages/FittedMessage.h"
 
@@ -38,6 +39,7 @@ void ErrorDisplay::show(const std::exception_ptr& error) const
     {
         // The box disables its owner itself.
         const DisabledTaskWindows others(owner_);
+        const BoxHeightFit fitted;
         MessageBoxW(
             owner_, FittedMessage::of(*message, true).c_str(), caption_.c_str(), MB_ICONERROR | MB_OK);
     }

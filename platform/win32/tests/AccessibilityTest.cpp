@@ -5,7 +5,9 @@
 
 #include <oleacc.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -142,6 +144,37 @@ TEST_F(Accessibility, ALabelIsFoundWhereItIsAndTheResultAboveItsFrame)
     EXPECT_EQ(top, place.top);
     EXPECT_EQ(width, place.right - place.left);
     EXPECT_EQ(height, place.bottom - place.top);
+    client->Release();
+}
+
+// A painted label is answered by the form itself, which must refuse a
+// missing out-pointer as COM expects rather than write through it.
+TEST_F(Accessibility, APaintedLabelRefusesEveryMissingOutPointer)
+{
+    IAccessible* const client = objectOf(window());
+    ASSERT_NE(client, nullptr);
+    const VARIANT label = child(1);
+    BSTR text = nullptr;
+    LONG number = 0;
+    const std::vector<std::pair<const char*, std::function<HRESULT()>>> questions{
+        {"name", [&] { return client->get_accName(label, nullptr); }},
+        {"value", [&] { return client->get_accValue(label, nullptr); }},
+        {"description", [&] { return client->get_accDescription(label, nullptr); }},
+        {"role", [&] { return client->get_accRole(label, nullptr); }},
+        {"state", [&] { return client->get_accState(label, nullptr); }},
+        {"help", [&] { return client->get_accHelp(label, nullptr); }},
+        {"help file", [&] { return client->get_accHelpTopic(nullptr, label, &number); }},
+        {"help topic", [&] { return client->get_accHelpTopic(&text, label, nullptr); }},
+        {"shortcut", [&] { return client->get_accKeyboardShortcut(label, nullptr); }},
+        {"default action", [&] { return client->get_accDefaultAction(label, nullptr); }},
+        {"left", [&] { return client->accLocation(nullptr, &number, &number, &number, label); }},
+        {"top", [&] { return client->accLocation(&number, nullptr, &number, &number, label); }},
+        {"width", [&] { return client->accLocation(&number, &number, nullptr, &number, label); }},
+        {"height", [&] { return client->accLocation(&number, &number, &number, nullptr, label); }},
+    };
+    for (const auto& [question, ask] : questions)
+        EXPECT_EQ(ask(), E_POINTER) << question;
+    EXPECT_EQ(text, nullptr);
     client->Release();
 }
 

@@ -159,6 +159,73 @@ TEST_F(Messages, EitherBoxOfALongTextKeepsToTheScreenWithItsButtonOnIt)
     }
 }
 
+// How a box stands around its text, read while it is up.
+struct BoxShape {
+    LONG textHeight; // the text's room
+    LONG linesHeight; // what its lines take, drawn at that room's width
+    LONG gapBelowText; // from the text's room, or the icon beside it if lower, to the OK button
+    LONG belowButton; // from the OK button to the box's bottom
+};
+
+BoxShape shapeOf(const BoxWatcher::Box& box)
+{
+    HWND const text = GetDlgItem(box.handle, 0xFFFF);
+    RECT room{};
+    GetWindowRect(text, &room);
+    HDC const context = GetDC(text);
+    const HGDIOBJ previous
+        = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageW(text, WM_GETFONT, 0, 0)));
+    RECT lines{0, 0, room.right - room.left, 0};
+    DrawTextW(context, box.text.c_str(), static_cast<int>(box.text.size()), &lines,
+        DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    SelectObject(context, previous);
+    ReleaseDC(text, context);
+    LONG bandBottom = room.bottom;
+    for (HWND child = GetWindow(box.handle, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+        if (desk::classOf(child) == L"Static" && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON
+            && SendMessageW(child, STM_GETICON, 0, 0) != 0)
+            bandBottom = std::max(bandBottom, desk::screenRect(child).bottom);
+    return {room.bottom - room.top, lines.bottom, box.okPlace.top - bandBottom,
+        box.place.bottom - box.okPlace.bottom};
+}
+
+// The box was as tall as the text broken at a narrower width than the one
+// it is drawn at, with an empty band above OK.
+TEST_F(Messages, EitherBoxIsAsTallAsItsTextsLinesAndNoTaller)
+{
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> show;
+    } kinds[] = {{"the conversion failure",
+                     [&](const std::string& side) {
+                         edit(1).setText(side);
+                         desk::press('O', {VK_MENU});
+                     }},
+        {"the zero message", [](const std::string& side) {
+             TApplication::instance()->showMessage("'" + side + "' is not a valid integer value.", "BŁĄD!!");
+         }}};
+    const auto shownShape = [](const std::function<void()>& show) {
+        BoxShape shape{};
+        const BoxWatcher watcher([&shape](const BoxWatcher::Box& box) { shape = shapeOf(box); });
+        show();
+        EXPECT_EQ(watcher.boxes().size(), 1U);
+        return shape;
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const BoxShape oneLine = shownShape([&] { kind.show("x"); });
+        for (const std::size_t digits : {std::size_t{570}, std::size_t{100'000}}) {
+            SCOPED_TRACE(digits);
+            const BoxShape shape = shownShape([&] { kind.show(std::string(digits, '1') + "x"); });
+            EXPECT_GT(shape.linesHeight, oneLine.linesHeight);
+            EXPECT_EQ(shape.textHeight, shape.linesHeight) << "every line shows, and no empty line below";
+            EXPECT_EQ(shape.gapBelowText, oneLine.gapBelowText);
+            EXPECT_EQ(shape.belowButton, oneLine.belowButton);
+        }
+    }
+}
+
 TEST_F(Messages, TheSilentAbortShowsNothing)
 {
     const BoxWatcher watcher;

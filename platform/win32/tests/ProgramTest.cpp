@@ -202,6 +202,111 @@ TEST_F(Program, TheTaskbarEntryMinimisesAndRestoresTheWholeProgramAndItsCloseEnd
     EXPECT_EQ(program.exitCode(), 0U);
 }
 
+// The desktop's taskbar button for a window.
+HWND taskbarButton(HWND window)
+{
+    HWND const taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
+    for (HWND each = FindWindowExW(taskbar, nullptr, nullptr, nullptr); each != nullptr;
+         each = FindWindowExW(taskbar, each, nullptr, nullptr))
+        if (GetWindowLongPtrW(each, GWLP_ID) == reinterpret_cast<LONG_PTR>(window) && IsWindowVisible(each))
+            return each;
+    return nullptr;
+}
+
+// A window of another program, brought to the front.
+class OtherProgram {
+public:
+    OtherProgram()
+        : window_(CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10, 200,
+            100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr))
+    {
+        SetForegroundWindow(window_);
+    }
+    ~OtherProgram() { DestroyWindow(window_); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    HWND handle() const { return window_; }
+
+private:
+    HWND window_;
+};
+
+struct WayBack {
+    const char* name;
+    // Takes the program away from the front while its box waits, and
+    // brings it back to its taskbar entry's window.
+    void (*leaveAndComeBack)(HWND entry, HWND main, HWND box);
+};
+
+void PrintTo(const WayBack& way, std::ostream* out)
+{
+    *out << way.name;
+}
+
+void clickTaskbarButton(HWND entry)
+{
+    HWND const button = taskbarButton(entry);
+    ASSERT_NE(button, nullptr);
+    desk::click(desk::centreOf(desk::screenRect(button)));
+}
+
+class WhileTheErrorBoxWaits : public Program, public testing::WithParamInterface<WayBack> { };
+
+TEST_P(WhileTheErrorBoxWaits, ComingBackGivesTheKeyboardToTheBox)
+{
+    const RunningProgram program(ProgramFiles::given().program);
+    HWND const main = program.window(L"TForm1");
+    HWND const entry = program.window(L"TApplication");
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(entry, nullptr);
+    SetWindowTextW(GetDlgItem(main, 1), L"abc"); // Edit1: the conversion fails
+    PostMessageW(GetDlgItem(main, 4), BM_CLICK, 0, 0);
+    HWND const box = program.window(L"#32770");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(desk::pumpUntil([box] { return GetForegroundWindow() == box; }));
+
+    GetParam().leaveAndComeBack(entry, main, box);
+    EXPECT_TRUE(desk::pumpUntil([box] { return IsWindowVisible(box) != FALSE; }));
+    EXPECT_TRUE(desk::pumpUntil([box] { return GetForegroundWindow() == box; }));
+    EXPECT_TRUE(desk::pumpUntil([box] {
+        GUITHREADINFO keyboard{};
+        keyboard.cbSize = sizeof keyboard;
+        GetGUIThreadInfo(GetWindowThreadProcessId(box, nullptr), &keyboard);
+        return GetParent(keyboard.hwndFocus) == box;
+    })) << "the keyboard is in the box";
+    desk::press(VK_RETURN);
+    EXPECT_TRUE(desk::pumpUntil([box] { return IsWindow(box) == FALSE; }));
+    EXPECT_TRUE(desk::pumpUntil([main] { return GetForegroundWindow() == main; }));
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.exitCode(), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(TaskbarEntry, WhileTheErrorBoxWaits,
+    testing::Values(WayBack{"another program in front, then the taskbar button",
+                        [](HWND entry, HWND, HWND) {
+                            const OtherProgram other;
+                            ASSERT_TRUE(desk::pumpUntil(
+                                [&other] { return GetForegroundWindow() == other.handle(); }));
+                            clickTaskbarButton(entry);
+                            desk::pumpUntil([&other] { return GetForegroundWindow() != other.handle(); });
+                        }},
+        WayBack{"another program in front, then the entry brought to the front as Alt+Tab brings it",
+            [](HWND entry, HWND, HWND) {
+                const OtherProgram other;
+                ASSERT_TRUE(desk::pumpUntil([&other] { return GetForegroundWindow() == other.handle(); }));
+                SetForegroundWindow(entry);
+                desk::pumpUntil([&other] { return GetForegroundWindow() != other.handle(); });
+            }},
+        WayBack{"minimised, its box hidden with it", [](HWND entry, HWND main, HWND box) {
+                    PostMessageW(entry, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+                    EXPECT_TRUE(desk::pumpUntil([entry] { return IsIconic(entry) != FALSE; }));
+                    EXPECT_TRUE(desk::pumpUntil([main] { return IsWindowVisible(main) == FALSE; }));
+                    EXPECT_TRUE(desk::pumpUntil([box] { return IsWindowVisible(box) == FALSE; }));
+                    clickTaskbarButton(entry);
+                    EXPECT_TRUE(desk::pumpUntil([main] { return IsWindowVisible(main) != FALSE; }));
+                }}));
+
 TEST_F(Program, ClosedWhileTheZeroMessageWaitsItEndsWithZero)
 {
     const RunningProgram program(ProgramFiles::given().program);

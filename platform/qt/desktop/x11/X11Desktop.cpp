@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <sys/resource.h>
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -27,6 +28,17 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name)
     return reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+// The warm-ups hold files open beside Qt while it starts. Under a low limit
+// on open files (the usual one is 1024) they would take those Qt needs, and
+// the program would not start where a bare Qt window does.
+bool roomForWarmUps()
+{
+    constexpr rlim_t fewestFiles = 64;
+    rlimit limit{};
+    return getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY
+        || limit.rlim_cur >= fewestFiles;
+}
+
 } // namespace
 
 Desktop& Desktop::instance()
@@ -42,6 +54,8 @@ void X11Desktop::beforeApplication()
     // The plug-in first: each library mapped while a warm-up thread runs
     // stalls the main thread.
     X11PluginPreload::load();
+    if (!roomForWarmUps())
+        return;
     sessionBus_.emplace();
     fontConfig_.emplace();
 }
