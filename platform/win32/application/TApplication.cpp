@@ -92,7 +92,7 @@ void TApplication::dispatch(const MSG& message)
     DispatchMessageW(&message);
 }
 
-void TApplication::showMessage(std::string_view text, std::string_view caption) const
+void TApplication::showMessage(std::string_view text, std::string_view caption)
 {
     MessageBoxW(nullptr, FittedMessage::of(text, false).c_str(), widened(caption).c_str(), MB_OK);
 }

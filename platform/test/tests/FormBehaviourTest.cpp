@@ -1,0 +1,166 @@
+// The form on the test platform: the window's keys and focus from the shared
+// table, and a click's outcomes as the window shows them.
+#include "ui/Uni.h"
+
+#include "application/TApplication.h"
+#include "behaviour/KeyCases.h"
+#include "calc/VolumeCalculation.h"
+#include "components/TBitBtn.h"
+#include "components/TEdit.h"
+#include "components/TLabel.h"
+#include "messages/ShownBoxes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+platform::KeyPress pressOf(const behaviour::Stroke& stroke)
+{
+    using Key = behaviour::Stroke::Key;
+    using Pressed = platform::KeyPress::Key;
+    platform::KeyPress press;
+    switch (stroke.key) {
+    case Key::Tab:
+        press.key = Pressed::Tab;
+        break;
+    case Key::Enter:
+        press.key = Pressed::Enter;
+        break;
+    case Key::KeypadEnter:
+        press.key = Pressed::KeypadEnter;
+        break;
+    case Key::Space:
+        press.key = Pressed::Space;
+        break;
+    case Key::Escape:
+        press.key = Pressed::Escape;
+        break;
+    case Key::F1:
+        press.key = Pressed::F1;
+        break;
+    case Key::Left:
+        press.key = Pressed::Left;
+        break;
+    case Key::Right:
+        press.key = Pressed::Right;
+        break;
+    case Key::Up:
+        press.key = Pressed::Up;
+        break;
+    case Key::Down:
+        press.key = Pressed::Down;
+        break;
+    case Key::Letter:
+        press.key = Pressed::Character;
+        break;
+    }
+    press.character = stroke.letter;
+    press.shift = stroke.shift;
+    press.control = stroke.control;
+    press.alt = stroke.alt;
+    return press;
+}
+
+class Form : public testing::Test {
+protected:
+    Form()
+    {
+        platform::ShownBoxes::clear();
+        application_->run(form_);
+    }
+
+    template <class Component> Component& component(const std::string& name) const
+    {
+        auto* found = dynamic_cast<Component*>(form_.client()->findComponent(name));
+        if (found == nullptr)
+            throw std::invalid_argument(name);
+        return *found;
+    }
+    platform::TEdit& edit(int number) const
+    {
+        return component<platform::TEdit>("Edit" + std::to_string(number));
+    }
+    std::string result() const { return component<platform::TLabel>("Label4").Caption(); }
+    void enterSides(const char* length, const char* width, const char* height) const
+    {
+        edit(1).setText(length);
+        edit(2).setText(width);
+        edit(3).setText(height);
+    }
+    void click() const { component<platform::TBitBtn>("BitBtn1").click(); }
+
+    std::string programName_ = "Tirelon";
+    std::unique_ptr<platform::TApplication> application_
+        = platform::TApplication::create(programName_.data());
+    TForm1 form_{*application_};
+};
+
+TEST_F(Form, OpensWithTheFirstBoxFocusedAndItsZeroSelected)
+{
+    EXPECT_EQ(form_.focused(), &edit(1));
+    EXPECT_TRUE(edit(1).allSelected());
+    form_.press(pressOf({behaviour::Stroke::Key::Letter, '7'}));
+    EXPECT_EQ(edit(1).Text(), "7");
+}
+
+TEST_F(Form, KeysThatClick)
+{
+    for (const behaviour::ClickCase& each : behaviour::clickCases()) {
+        enterSides("100", "50", "40");
+        component<platform::TLabel>("Label4").setCaption("?");
+        form_.focus(component<platform::TControl>(each.focus));
+        form_.press(pressOf(each.stroke));
+        EXPECT_EQ(result(), each.clicks ? "200" : "?") << each.name;
+    }
+}
+
+TEST_F(Form, KeysThatMoveTheFocus)
+{
+    for (const behaviour::FocusCase& each : behaviour::focusCases()) {
+        form_.focus(component<platform::TControl>(each.from));
+        form_.press(pressOf(each.stroke));
+        EXPECT_EQ(form_.focused(), &component<platform::TControl>(each.to)) << each.name;
+    }
+}
+
+TEST_F(Form, AccessKeyAloneInABoxIsText)
+{
+    form_.press(pressOf({behaviour::Stroke::Key::Letter, 'O'}));
+    EXPECT_EQ(edit(1).Text(), "o");
+    EXPECT_EQ(result(), "?");
+}
+
+TEST_F(Form, AClickShowsTheVolumeAndTellsAScreenReaderWhatItMeans)
+{
+    enterSides("45", "30", "35");
+    application_->setDecimalSeparator(calc::DecimalSeparator::fromText(","));
+    click();
+    EXPECT_EQ(result(), "47,25");
+    ASSERT_FALSE(form_.announcements().empty());
+    EXPECT_EQ(form_.announcements().back(), "Akwarium mieści: 47,25 litrów wody");
+    EXPECT_TRUE(platform::ShownBoxes::all().empty());
+}
+
+TEST_F(Form, AZeroSideShowsTheZeroMessageAndTheErrorInTheResult)
+{
+    enterSides("10", "0", "10");
+    click();
+    const std::vector<platform::ShownBoxes::Box> zero{
+        {std::string(calc::zeroDimensionText), std::string(calc::zeroDimensionCaption)}};
+    EXPECT_EQ(platform::ShownBoxes::all(), zero);
+    EXPECT_EQ(result(), calc::rejectedResultCaption);
+}
+
+TEST_F(Form, ASideThatIsNoNumberIsShownByTheErrorDisplayWithTheTitleAndChangesNothing)
+{
+    enterSides("10", "1x", "10");
+    click();
+    const std::vector<platform::ShownBoxes::Box> error{{"'1x' is not a valid integer value.", "Tirelon"}};
+    EXPECT_EQ(platform::ShownBoxes::all(), error);
+    EXPECT_EQ(result(), "?");
+}
+
+} // namespace
