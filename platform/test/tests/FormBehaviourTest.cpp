@@ -4,6 +4,7 @@
 
 #include "application/TApplication.h"
 #include "behaviour/KeyCases.h"
+#include "behaviour/LayoutCases.h"
 #include "calc/VolumeCalculation.h"
 #include "components/TBitBtn.h"
 #include "components/TEdit.h"
@@ -63,6 +64,43 @@ platform::KeyPress pressOf(const behaviour::Stroke& stroke)
     press.alt = stroke.alt;
     return press;
 }
+
+// The test platform's window, laid out as its description gives it.
+class TestPlatformLayout final : public behaviour::ShownLayout {
+public:
+    explicit TestPlatformLayout(const platform::FormClient& client)
+        : client_(client)
+    {
+    }
+
+    std::vector<std::string> componentNames() const override
+    {
+        std::vector<std::string> names;
+        for (const auto& component : client_.components())
+            names.push_back(component->name());
+        return names;
+    }
+
+    std::optional<behaviour::Rect> boundsOf(std::string_view name) const override
+    {
+        const platform::TControl* component = client_.findComponent(name);
+        if (component == nullptr)
+            return std::nullopt;
+        const auto bounds = component->propertyOr<platform::Bounds>("geometry", {});
+        return behaviour::Rect{bounds.left, bounds.top, bounds.width, bounds.height};
+    }
+
+    std::string textOf(std::string_view name) const override
+    {
+        const platform::TControl* component = client_.findComponent(name);
+        return component == nullptr ? std::string() : component->propertyOr<std::string>("text", {});
+    }
+
+    behaviour::Rect scaled(behaviour::Rect designed) const override { return designed; }
+
+private:
+    const platform::FormClient& client_;
+};
 
 class Form : public testing::Test {
 protected:
@@ -124,6 +162,11 @@ TEST_F(Form, KeysThatMoveTheFocus)
         form_.press(pressOf(each.stroke));
         EXPECT_EQ(form_.focused(), &component<platform::TControl>(each.to)) << each.name;
     }
+}
+
+TEST_F(Form, IsLaidOutAsDesigned)
+{
+    EXPECT_EQ(behaviour::layoutMismatches(TestPlatformLayout(*form_.client())), std::vector<std::string>{});
 }
 
 TEST_F(Form, AccessKeyAloneInABoxIsText)
