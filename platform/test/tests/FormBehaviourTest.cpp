@@ -3,6 +3,7 @@
 #include "ui/Uni.h"
 
 #include "application/TApplication.h"
+#include "behaviour/CalculationCases.h"
 #include "behaviour/KeyCases.h"
 #include "behaviour/LayoutCases.h"
 #include "calc/VolumeCalculation.h"
@@ -176,34 +177,33 @@ TEST_F(Form, AccessKeyAloneInABoxIsText)
     EXPECT_EQ(result(), "?");
 }
 
-TEST_F(Form, AClickShowsTheVolumeAndTellsAScreenReaderWhatItMeans)
+TEST_F(Form, AClickCalculates)
+{
+    using Box = behaviour::CalculationCase::Box;
+    const std::string title = application_->title();
+    for (const behaviour::CalculationCase& each : behaviour::calculationCases()) {
+        platform::ShownBoxes::clear();
+        enterSides(each.sides[0], each.sides[1], each.sides[2]);
+        component<platform::TLabel>("Label4").setCaption("?");
+        click();
+        EXPECT_EQ(result(), behaviour::expectedResult(each, application_->decimalSeparator().text()))
+            << each.name;
+        std::vector<platform::ShownBoxes::Box> boxes;
+        if (each.box == Box::Zero)
+            boxes.push_back({std::string(calc::zeroDimensionText), std::string(calc::zeroDimensionCaption)});
+        else if (each.box == Box::Error)
+            boxes.push_back({each.errorText, title});
+        EXPECT_EQ(platform::ShownBoxes::all(), boxes) << each.name;
+    }
+}
+
+TEST_F(Form, AClickTellsAScreenReaderWhatTheVolumeMeans)
 {
     enterSides("45", "30", "35");
     application_->setDecimalSeparator(calc::DecimalSeparator::fromText(","));
     click();
-    EXPECT_EQ(result(), "47,25");
     ASSERT_FALSE(form_.announcements().empty());
     EXPECT_EQ(form_.announcements().back(), "Akwarium mieści: 47,25 litrów wody");
-    EXPECT_TRUE(platform::ShownBoxes::all().empty());
-}
-
-TEST_F(Form, AZeroSideShowsTheZeroMessageAndTheErrorInTheResult)
-{
-    enterSides("10", "0", "10");
-    click();
-    const std::vector<platform::ShownBoxes::Box> zero{
-        {std::string(calc::zeroDimensionText), std::string(calc::zeroDimensionCaption)}};
-    EXPECT_EQ(platform::ShownBoxes::all(), zero);
-    EXPECT_EQ(result(), calc::rejectedResultCaption);
-}
-
-TEST_F(Form, ASideThatIsNoNumberIsShownByTheErrorDisplayWithTheTitleAndChangesNothing)
-{
-    enterSides("10", "1x", "10");
-    click();
-    const std::vector<platform::ShownBoxes::Box> error{{"'1x' is not a valid integer value.", "Tirelon"}};
-    EXPECT_EQ(platform::ShownBoxes::all(), error);
-    EXPECT_EQ(result(), "?");
 }
 
 } // namespace
