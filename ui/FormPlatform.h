@@ -35,8 +35,8 @@ concept Caption = requires(Label& label, const Label& shown, std::string_view te
         } -> std::same_as<std::string>;
 };
 
-// What the form's description is set up on: setupUi() takes the form's
-// client, and gives each component a field of its class.
+// What the form's description is set up on: the generated setupUi() takes
+// the form's client itself.
 template <class Description, class Client>
 concept DescriptionOn = requires(Description& description, Client* client)
 {

@@ -19,6 +19,8 @@ struct ComponentDesign {
     std::string_view text;
     // 0 where it has the window's font.
     int ownFontHeight;
+    std::string_view hint;
+    bool showHint;
 };
 
 // The form as Uni.ui designs it, read from there when the build makes it,

@@ -56,6 +56,10 @@ std::vector<std::string> layoutMismatches(const ShownLayout& window)
         if (component.className != "TBevel" && window.textOf(name) != component.text)
             mismatches.push_back(name + " shows \"" + window.textOf(name) + "\", designed \""
                 + std::string(component.text) + "\"");
+        const std::string_view hint = component.showHint ? component.hint : std::string_view();
+        if (window.hintOf(name) != hint)
+            mismatches.push_back(
+                name + " hints \"" + window.hintOf(name) + "\", designed \"" + std::string(hint) + "\"");
     }
     return mismatches;
 }

@@ -18,6 +18,8 @@ public:
     virtual std::vector<std::string> componentNames() const = 0;
     virtual std::optional<Rect> boundsOf(std::string_view name) const = 0;
     virtual std::string textOf(std::string_view name) const = 0;
+    // The hint the pointer resting on it would show: none where it shows none.
+    virtual std::string hintOf(std::string_view name) const = 0;
     // Where the form puts designed bounds on this screen: the bounds
     // themselves at the density the form was designed at.
     virtual Rect scaled(Rect designed) const = 0;
@@ -27,8 +29,9 @@ public:
 // laid out as designed. Every component is made in the form's order, at
 // its designed place with its designed text; the button and the frame have
 // their designed size, a box its designed width, and its designed height
-// at the design's density. A label's size is its text's, which each
-// platform measures in its own fonts.
+// at the design's density, and each shows the hint it is designed to show.
+// A label's size is its text's, which each platform measures in its own
+// fonts.
 std::vector<std::string> layoutMismatches(const ShownLayout& shown);
 
 } // namespace behaviour

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the form's design as the behaviour table reads it: the window's
 title, place and outer size, and each component, in the form's order, with
-its class, bounds, text and own font height, all as Uni.ui gives them.
+its class, bounds, text, own font height and hint, all as Uni.ui gives them.
 
     form-design.py FORM.ui SOURCE
 """
@@ -25,9 +25,12 @@ def component(widget):
     rect = widget.find("property[@name='geometry']/rect")
     bounds = ", ".join(rect.find(part).text for part in ("x", "y", "width", "height"))
     text = widget.find("property[@name='text']/string")
-    return '    {"%s", "%s", {%s}, %s, %d},' % (widget.get("name"), widget.get("class").rsplit("::", 1)[-1], bounds,
-                                            literal(text.text if text is not None else ""),
-                                            number(widget, "FontHeight"))
+    hint = widget.find("property[@name='Hint']/string")
+    shows = widget.find("property[@name='ShowHint']/bool")
+    return '    {"%s", "%s", {%s}, %s, %d, %s, %s},' % (
+        widget.get("name"), widget.get("class").rsplit("::", 1)[-1], bounds,
+        literal(text.text if text is not None else ""), number(widget, "FontHeight"),
+        literal(hint.text if hint is not None else ""), "true" if shows is not None and shows.text == "true" else "false")
 
 
 if __name__ == "__main__":

@@ -113,6 +113,13 @@ public:
         return {};
     }
 
+    std::string hintOf(std::string_view name) const override
+    {
+        const auto* edit
+            = form_.findChild<platform::TEdit*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+        return edit != nullptr && edit->showHint() ? edit->hint().toStdString() : std::string();
+    }
+
     behaviour::Rect scaled(behaviour::Rect designed) const override
     {
         const int ratioTo = textHeight();
@@ -250,8 +257,6 @@ void FormLayoutTest::laysOutEveryComponent()
         QVERIFY(label->toolTip().isEmpty());
     } else if (const auto* edit = qobject_cast<const platform::TEdit*>(component)) {
         QCOMPARE(edit->size(), QSize(expected.width(), QFontMetrics(edit->font()).height() + 8));
-        QCOMPARE(edit->hint(), QStringLiteral("TYLKO CYFRY!"));
-        QVERIFY(edit->showHint());
     }
     if (const auto* button = qobject_cast<const platform::TBitBtn*>(component)) {
         QCOMPARE(button->iconSize(), QSize(18, 18));

@@ -97,6 +97,14 @@ public:
         return component == nullptr ? std::string() : component->propertyOr<std::string>("text", {});
     }
 
+    std::string hintOf(std::string_view name) const override
+    {
+        const platform::TControl* component = client_.findComponent(name);
+        return component != nullptr && component->propertyOr<bool>("ShowHint", false)
+            ? component->propertyOr<std::string>("Hint", {})
+            : std::string();
+    }
+
     behaviour::Rect scaled(behaviour::Rect designed) const override { return designed; }
 
 private:

@@ -56,6 +56,12 @@ public:
         return platform::narrowed(desk::textOf(component->handle()));
     }
 
+    std::string hintOf(std::string_view name) const override
+    {
+        const auto* control = dynamic_cast<const platform::TWinControl*>(client_.findComponent(name));
+        return control != nullptr && control->showHint() ? control->hint() : std::string();
+    }
+
     behaviour::Rect scaled(behaviour::Rect designed) const override { return designed; }
 
 private:
