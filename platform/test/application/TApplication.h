@@ -11,10 +11,10 @@ namespace platform {
 
 class TForm;
 
-// The application object of the test platform: its title, the decimal
-// separator the tests set, message boxes kept as shown (ShownBoxes), and a
-// run that shows the main window and returns at once, as no loop waits
-// for events there.
+// The application object of the test platform: its title (the program
+// file's, by the title rule), the decimal separator the tests set, message
+// boxes kept as shown (ShownBoxes), and a run that shows the main window
+// and returns at once, as no loop waits for events there.
 class TApplication {
 public:
     static std::unique_ptr<TApplication> create(char* programName);

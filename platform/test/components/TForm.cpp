@@ -4,9 +4,11 @@
 #include "components/TEdit.h"
 #include "messages/ErrorDisplay.h"
 #include "rules/AccessKey.h"
+#include "rules/FocusOrder.h"
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace platform {
 
@@ -104,14 +106,15 @@ void TForm::focusByKeyboard(TControl& component)
 
 void TForm::selectNext(bool forward)
 {
-    const std::size_t count = tabOrder_.size();
-    if (count == 0)
-        return;
     const auto current = std::find(tabOrder_.begin(), tabOrder_.end(), focused_);
-    std::size_t position = current == tabOrder_.end() ? (forward ? count - 1 : 0)
-                                                      : static_cast<std::size_t>(current - tabOrder_.begin());
-    position = forward ? (position + 1) % count : (position + count - 1) % count;
-    focusByKeyboard(*tabOrder_[position]);
+    const std::optional<std::size_t> next = FocusOrder::next(
+        tabOrder_.size(), [](std::size_t) { return true; },
+        current == tabOrder_.end()
+            ? std::nullopt
+            : std::optional<std::size_t>(static_cast<std::size_t>(current - tabOrder_.begin())),
+        forward);
+    if (next)
+        focusByKeyboard(*tabOrder_[*next]);
 }
 
 TBitBtn* TForm::buttonWithAccessKey(char key) const
@@ -124,52 +127,32 @@ TBitBtn* TForm::buttonWithAccessKey(char key) const
     return nullptr;
 }
 
-void TForm::press(const KeyPress& key)
+void TForm::press(KeyPress key, char character)
 {
     auto* const button = dynamic_cast<TBitBtn*>(focused_);
-    auto* const box = dynamic_cast<TEdit*>(focused_);
-    using Key = KeyPress::Key;
-    switch (key.key) {
-    case Key::Tab:
-        if (!key.control)
-            selectNext(!key.shift);
+    TBitBtn* const keyed = key.key == KeyPress::Key::Character ? buttonWithAccessKey(character) : nullptr;
+    key.onButton = button != nullptr;
+    key.accessKey = keyed != nullptr;
+    switch (meaningOf(key)) {
+    case KeyMeaning::FocusNext:
+    case KeyMeaning::FocusPrevious:
+        selectNext(meaningOf(key) == KeyMeaning::FocusNext);
         return;
-    case Key::Left:
-    case Key::Up:
-    case Key::Right:
-    case Key::Down:
-        // In a box the arrows move the caret.
-        if (button != nullptr)
-            selectNext(key.key == Key::Right || key.key == Key::Down);
+    case KeyMeaning::ClickButton:
+    case KeyMeaning::PressButton: // pressed and let go at once here
+        button->click();
         return;
-    case Key::Enter:
-    case Key::KeypadEnter:
-        if (button != nullptr && !key.shift && !key.control && !key.alt)
-            button->click();
+    case KeyMeaning::ClickAccessKey:
+        keyed->click();
         return;
-    case Key::Space:
-        if (button != nullptr)
-            button->click();
+    case KeyMeaning::ComponentsOwn:
+        if (auto* const box = dynamic_cast<TEdit*>(focused_);
+            box != nullptr && key.key == KeyPress::Key::Character)
+            box->type(std::string(1,
+                static_cast<char>(key.shift ? std::toupper(static_cast<unsigned char>(character))
+                                            : std::tolower(static_cast<unsigned char>(character)))));
         return;
-    case Key::Character: {
-        // With Alt, a button's access key clicks it wherever the focus is,
-        // and any other key types nothing; alone, the key is a button's
-        // access key on the button and text in a box.
-        if (key.alt || button != nullptr) {
-            if (TBitBtn* const keyed = buttonWithAccessKey(key.character);
-                keyed != nullptr && (key.alt || keyed == button))
-                keyed->click();
-            return;
-        }
-        if (box != nullptr) {
-            const char typed = key.shift ? static_cast<char>(std::toupper(key.character))
-                                         : static_cast<char>(std::tolower(key.character));
-            box->type(std::string(1, typed));
-        }
-        return;
-    }
-    case Key::Escape:
-    case Key::F1:
+    case KeyMeaning::Window:
         return;
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "components/FormClient.h"
-#include "components/KeyPress.h"
 #include "rules/FormHandlers.h"
+#include "rules/KeyMeaning.h"
 #include "runtime/FormLoading.h"
 
 #include <memory>
@@ -36,8 +36,10 @@ public:
     TControl* focused() const { return focused_; }
     // The focus given as a click gives it: a box's text stays as it was.
     void focus(TControl& component);
-    // A key pressed where the focus is.
-    void press(const KeyPress& key);
+    // A key pressed where the focus is, with the character it types (for
+    // KeyPress::Key::Character); the form tells whether the focus is on a
+    // button and the character an access key.
+    void press(KeyPress key, char character = 0);
     const std::vector<TControl*>& tabOrder() const { return tabOrder_; }
 
 protected:

@@ -19,11 +19,12 @@
 
 namespace {
 
-platform::KeyPress pressOf(const behaviour::Stroke& stroke)
+// A key of the shared table, pressed on the test platform.
+void press(TForm1& form, const behaviour::Stroke& stroke)
 {
     using Key = behaviour::Stroke::Key;
     using Pressed = platform::KeyPress::Key;
-    platform::KeyPress press;
+    platform::KeyPress press{.shift = stroke.shift, .control = stroke.control, .alt = stroke.alt};
     switch (stroke.key) {
     case Key::Tab:
         press.key = Pressed::Tab;
@@ -38,10 +39,8 @@ platform::KeyPress pressOf(const behaviour::Stroke& stroke)
         press.key = Pressed::Space;
         break;
     case Key::Escape:
-        press.key = Pressed::Escape;
-        break;
     case Key::F1:
-        press.key = Pressed::F1;
+        press.key = Pressed::Other;
         break;
     case Key::Left:
         press.key = Pressed::Left;
@@ -59,11 +58,7 @@ platform::KeyPress pressOf(const behaviour::Stroke& stroke)
         press.key = Pressed::Character;
         break;
     }
-    press.character = stroke.letter;
-    press.shift = stroke.shift;
-    press.control = stroke.control;
-    press.alt = stroke.alt;
-    return press;
+    form.press(press, stroke.letter);
 }
 
 // The test platform's window, laid out as its description gives it.
@@ -149,7 +144,7 @@ TEST_F(Form, OpensWithTheFirstBoxFocusedAndItsZeroSelected)
 {
     EXPECT_EQ(form_.focused(), &edit(1));
     EXPECT_TRUE(edit(1).allSelected());
-    form_.press(pressOf({behaviour::Stroke::Key::Letter, '7'}));
+    press(form_, {behaviour::Stroke::Key::Letter, '7'});
     EXPECT_EQ(edit(1).Text(), "7");
 }
 
@@ -159,7 +154,7 @@ TEST_F(Form, KeysThatClick)
         enterSides("100", "50", "40");
         component<platform::TLabel>("Label4").setCaption("?");
         form_.focus(component<platform::TControl>(each.focus));
-        form_.press(pressOf(each.stroke));
+        press(form_, each.stroke);
         EXPECT_EQ(result(), each.clicks ? "200" : "?") << each.name;
     }
 }
@@ -168,7 +163,7 @@ TEST_F(Form, KeysThatMoveTheFocus)
 {
     for (const behaviour::FocusCase& each : behaviour::focusCases()) {
         form_.focus(component<platform::TControl>(each.from));
-        form_.press(pressOf(each.stroke));
+        press(form_, each.stroke);
         EXPECT_EQ(form_.focused(), &component<platform::TControl>(each.to)) << each.name;
     }
 }
@@ -180,7 +175,7 @@ TEST_F(Form, IsLaidOutAsDesigned)
 
 TEST_F(Form, AccessKeyAloneInABoxIsText)
 {
-    form_.press(pressOf({behaviour::Stroke::Key::Letter, 'O'}));
+    press(form_, {behaviour::Stroke::Key::Letter, 'O'});
     EXPECT_EQ(edit(1).Text(), "o");
     EXPECT_EQ(result(), "?");
 }
