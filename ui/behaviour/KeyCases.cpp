@@ -69,6 +69,15 @@ constexpr std::array focus{
     FocusCase{"F1 on the button", "BitBtn1", {Key::F1}, "BitBtn1"},
 };
 
+constexpr std::array typing{
+    TypingCase{"o in a box, though it is the button's access key", "Edit2", letter('O'), "o"},
+    TypingCase{"Shift+O in a box", "Edit2", withShift(letter('O')), "O"},
+    TypingCase{"a digit in a box", "Edit1", letter('5'), "5"},
+    TypingCase{"Alt+X in a box", "Edit3", withAlt(letter('X')), "10"},
+    TypingCase{"Alt+Shift+X in a box", "Edit3", withShift(withAlt(letter('X'))), "10"},
+    TypingCase{"Alt+5 in a box", "Edit3", withAlt(letter('5')), "10"},
+};
+
 } // namespace
 
 std::span<const ClickCase> clickCases()
@@ -79,6 +88,11 @@ std::span<const ClickCase> clickCases()
 std::span<const FocusCase> focusCases()
 {
     return focus;
+}
+
+std::span<const TypingCase> typingCases()
+{
+    return typing;
 }
 
 } // namespace behaviour

@@ -36,7 +36,18 @@ struct FocusCase {
     const char* to;
 };
 
+// With "10" in a box, the focus there and its text selected, a key either
+// types, replacing the selection, or leaves the text as it was; none of
+// these clicks.
+struct TypingCase {
+    const char* name;
+    const char* box;
+    Stroke stroke;
+    const char* text;
+};
+
 std::span<const ClickCase> clickCases();
 std::span<const FocusCase> focusCases();
+std::span<const TypingCase> typingCases();
 
 } // namespace behaviour

@@ -57,9 +57,13 @@ void pressIn(QWidget* target, const behaviour::Stroke& stroke)
     case Key::Down:
         key = Qt::Key_Down;
         break;
-    case Key::Letter:
-        key = Qt::Key(static_cast<unsigned char>(stroke.letter));
-        break;
+    case Key::Letter: {
+        // With the text a keyboard gives it: a capital with Shift.
+        const QChar letter = QLatin1Char(stroke.letter);
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(letter.unicode()),
+            QString(stroke.shift ? letter.toUpper() : letter.toLower()), modifiers);
+        return;
+    }
     }
     QTest::keyClick(target, key, modifiers);
 }
@@ -78,7 +82,7 @@ private slots:
     void keysThatClick();
     void keysThatMoveTheFocus();
     void accessKeyAnywhereLeavesTheFocusInPlace();
-    void accessKeyAloneInABoxIsJustText();
+    void keysThatTypeOrNot();
     void anyCharacterCanBeTyped();
     void whileAltIsHeldABoxTypesNothing_data();
     void whileAltIsHeldABoxTypesNothing();
@@ -205,13 +209,18 @@ void KeyboardTest::accessKeyAnywhereLeavesTheFocusInPlace()
     QCOMPARE(fixture.edit(3)->text(), QStringLiteral("10"));
 }
 
-void KeyboardTest::accessKeyAloneInABoxIsJustText()
+void KeyboardTest::keysThatTypeOrNot()
 {
     FormFixture fixture;
-    QTRY_COMPARE(QApplication::focusWidget(), fixture.edit(1));
-    QTest::keyClicks(fixture.edit(1), QStringLiteral("Oo"));
-    QCOMPARE(fixture.edit(1)->text(), QStringLiteral("Oo"));
-    QCOMPARE(fixture.result(), QStringLiteral("?"));
+    for (const behaviour::TypingCase& each : behaviour::typingCases()) {
+        auto* box = fixture.form().findChild<platform::TEdit*>(QString::fromLatin1(each.box));
+        box->setText(QStringLiteral("10"));
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        pressIn(box, each.stroke);
+        QVERIFY2(box->text() == QString::fromUtf8(each.text), each.name);
+        QVERIFY2(fixture.result() == QStringLiteral("?"), each.name);
+    }
 }
 
 void KeyboardTest::anyCharacterCanBeTyped()
@@ -241,9 +250,6 @@ void KeyboardTest::whileAltIsHeldABoxTypesNothing_data()
     // X11 reports AltGr as the group switch, as a Polish keyboard sends it;
     // a key code is the capital letter's code point.
     const int altGr = Qt::GroupSwitchModifier;
-    QTest::newRow("Alt+X") << int(Qt::Key_X) << "x" << alt << "10" << false;
-    QTest::newRow("Alt+Shift+X") << int(Qt::Key_X) << "X" << (alt | shift) << "10" << false;
-    QTest::newRow("Alt+5") << int(Qt::Key_5) << "5" << alt << "10" << false;
     QTest::newRow("Alt+Shift+O") << int(Qt::Key_O) << "O" << (alt | shift) << "10" << true;
     QTest::newRow("AltGr+a") << 0x0104 << "ą" << altGr << "ą" << false;
     QTest::newRow("AltGr+Shift+a") << 0x0104 << "Ą" << (altGr | shift) << "Ą" << false;

@@ -173,11 +173,17 @@ TEST_F(Form, IsLaidOutAsDesigned)
     EXPECT_EQ(behaviour::layoutMismatches(TestPlatformLayout(*form_.client())), std::vector<std::string>{});
 }
 
-TEST_F(Form, AccessKeyAloneInABoxIsText)
+TEST_F(Form, KeysThatTypeOrNot)
 {
-    press(form_, {behaviour::Stroke::Key::Letter, 'O'});
-    EXPECT_EQ(edit(1).Text(), "o");
-    EXPECT_EQ(result(), "?");
+    for (const behaviour::TypingCase& each : behaviour::typingCases()) {
+        auto& box = component<platform::TEdit>(each.box);
+        box.setText("10");
+        form_.focus(box);
+        box.selectAll();
+        press(form_, each.stroke);
+        EXPECT_EQ(box.Text(), each.text) << each.name;
+        EXPECT_EQ(result(), "?") << each.name;
+    }
 }
 
 TEST_F(Form, AClickCalculates)

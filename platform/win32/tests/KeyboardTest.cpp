@@ -242,15 +242,19 @@ TEST_F(Keyboard, KeysThatMoveTheFocus)
     }
 }
 
-TEST_F(Keyboard, OInABoxIsText)
+TEST_F(Keyboard, KeysThatTypeOrNot)
 {
-    enterSides("100", "50", "40");
-    label(4).setCaption("?");
-    edit(2).setFocus();
-    edit(2).selectAll();
-    desk::press('O');
-    EXPECT_EQ(edit(2).Text(), "o");
-    EXPECT_EQ(label(4).Caption(), "?");
+    for (const behaviour::TypingCase& each : behaviour::typingCases()) {
+        auto& box = component<platform::TEdit>(each.box);
+        box.setText("10");
+        box.setFocus();
+        box.selectAll();
+        desk::settle();
+        press(each.stroke);
+        desk::settle();
+        EXPECT_EQ(box.Text(), each.text) << each.name;
+        EXPECT_EQ(label(4).Caption(), "?") << each.name;
+    }
 }
 
 TEST_F(Keyboard, EscapeAndF1OpenNothingAndMoveNoFocus)
