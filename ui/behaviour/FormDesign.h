@@ -33,5 +33,7 @@ struct FormDesign {
 };
 
 const FormDesign& formDesign();
+// The design of the component of that name; std::out_of_range for none.
+const ComponentDesign& designOf(std::string_view name);
 
 } // namespace behaviour

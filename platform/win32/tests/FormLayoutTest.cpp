@@ -8,7 +8,6 @@
 
 #include <commctrl.h> // CLR_DEFAULT
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -185,11 +184,8 @@ protected:
 TEST_P(Labels, AreSizedToTheirTextInTheirColour)
 {
     const LabelDesign& design = GetParam();
-    const std::string name = "Label" + std::to_string(design.number);
-    const auto components = behaviour::formDesign().components;
-    const auto designed = std::find_if(components.begin(), components.end(),
-        [&](const behaviour::ComponentDesign& each) { return each.name == name; });
-    ASSERT_NE(designed, components.end());
+    const behaviour::ComponentDesign* designed
+        = &behaviour::designOf("Label" + std::to_string(design.number));
     const platform::TLabel& shown = label(design.number);
     int cellHeight = 0;
     const std::wstring text = platform::widened(designed->text);
