@@ -13,11 +13,35 @@ namespace platform {
 class FormVocabulary {
 public:
     enum class Kind { Integer, Text, Boolean, Component, Colour, Bounds };
+    // What a property means, for a platform that reads the form's properties
+    // by their names as the program runs.
+    enum class Meaning {
+        Title,
+        Left,
+        Top,
+        Width,
+        Height,
+        BorderIcons,
+        FontName,
+        FontHeight,
+        PixelsPerInch,
+        TextHeight,
+        OnCreate,
+        Bounds,
+        Text,
+        FocusControl,
+        FontColor,
+        Hint,
+        ShowHint,
+        ButtonKind,
+        OnClick,
+    };
 
     struct Property {
         std::string_view className;
         std::string_view name;
         Kind kind;
+        Meaning meaning;
     };
 
     // The entry of that class's property, or null for one it does not have.
@@ -41,32 +65,32 @@ private:
         // included, the title bar's buttons, the window font with the
         // density and text height it was designed at, and the handler run
         // once it is made.
-        Property{"FormClient", "windowTitle", Kind::Text},
-        Property{"FormClient", "Left", Kind::Integer},
-        Property{"FormClient", "Top", Kind::Integer},
-        Property{"FormClient", "Width", Kind::Integer},
-        Property{"FormClient", "Height", Kind::Integer},
-        Property{"FormClient", "BorderIcons", Kind::Text},
-        Property{"FormClient", "FontName", Kind::Text},
-        Property{"FormClient", "FontHeight", Kind::Integer},
-        Property{"FormClient", "PixelsPerInch", Kind::Integer},
-        Property{"FormClient", "TextHeight", Kind::Integer},
-        Property{"FormClient", "OnCreate", Kind::Text},
-        Property{"TLabel", "geometry", Kind::Bounds},
-        Property{"TLabel", "text", Kind::Text},
-        Property{"TLabel", "buddy", Kind::Component},
-        Property{"TLabel", "FontName", Kind::Text},
-        Property{"TLabel", "FontHeight", Kind::Integer},
-        Property{"TLabel", "FontColor", Kind::Colour},
-        Property{"TEdit", "geometry", Kind::Bounds},
-        Property{"TEdit", "text", Kind::Text},
-        Property{"TEdit", "Hint", Kind::Text},
-        Property{"TEdit", "ShowHint", Kind::Boolean},
-        Property{"TBitBtn", "geometry", Kind::Bounds},
-        Property{"TBitBtn", "text", Kind::Text},
-        Property{"TBitBtn", "Kind", Kind::Text},
-        Property{"TBitBtn", "OnClick", Kind::Text},
-        Property{"TBevel", "geometry", Kind::Bounds},
+        Property{"FormClient", "windowTitle", Kind::Text, Meaning::Title},
+        Property{"FormClient", "Left", Kind::Integer, Meaning::Left},
+        Property{"FormClient", "Top", Kind::Integer, Meaning::Top},
+        Property{"FormClient", "Width", Kind::Integer, Meaning::Width},
+        Property{"FormClient", "Height", Kind::Integer, Meaning::Height},
+        Property{"FormClient", "BorderIcons", Kind::Text, Meaning::BorderIcons},
+        Property{"FormClient", "FontName", Kind::Text, Meaning::FontName},
+        Property{"FormClient", "FontHeight", Kind::Integer, Meaning::FontHeight},
+        Property{"FormClient", "PixelsPerInch", Kind::Integer, Meaning::PixelsPerInch},
+        Property{"FormClient", "TextHeight", Kind::Integer, Meaning::TextHeight},
+        Property{"FormClient", "OnCreate", Kind::Text, Meaning::OnCreate},
+        Property{"TLabel", "geometry", Kind::Bounds, Meaning::Bounds},
+        Property{"TLabel", "text", Kind::Text, Meaning::Text},
+        Property{"TLabel", "buddy", Kind::Component, Meaning::FocusControl},
+        Property{"TLabel", "FontName", Kind::Text, Meaning::FontName},
+        Property{"TLabel", "FontHeight", Kind::Integer, Meaning::FontHeight},
+        Property{"TLabel", "FontColor", Kind::Colour, Meaning::FontColor},
+        Property{"TEdit", "geometry", Kind::Bounds, Meaning::Bounds},
+        Property{"TEdit", "text", Kind::Text, Meaning::Text},
+        Property{"TEdit", "Hint", Kind::Text, Meaning::Hint},
+        Property{"TEdit", "ShowHint", Kind::Boolean, Meaning::ShowHint},
+        Property{"TBitBtn", "geometry", Kind::Bounds, Meaning::Bounds},
+        Property{"TBitBtn", "text", Kind::Text, Meaning::Text},
+        Property{"TBitBtn", "Kind", Kind::Text, Meaning::ButtonKind},
+        Property{"TBitBtn", "OnClick", Kind::Text, Meaning::OnClick},
+        Property{"TBevel", "geometry", Kind::Bounds, Meaning::Bounds},
     };
 };
 
