@@ -14,14 +14,20 @@
 // the member it lacks named. Texts are UTF-8 throughout.
 namespace ui {
 
+// Each member is asked for by a concept named after it, so that both
+// compilers name the member where a platform drifts.
+
 // A box the calculation reads.
 template <class Edit>
-concept EditBox = requires(const Edit& box)
+concept TextIsAString = requires(const Edit& box)
 {
     {
         box.Text()
         } -> std::same_as<std::string>;
 };
+
+template <class Edit>
+concept EditBox = TextIsAString<Edit>;
 
 // A label the calculation writes, and whose words a screen reader hears.
 template <class Label>
@@ -46,15 +52,23 @@ concept DescriptionOn = requires(Description& description, Client* client)
 // The window class TForm1 derives from: the client its description is set
 // up on, and a notice to screen readers.
 template <class Form, class Client>
-concept Window = requires(Form& form, const Form& made, std::string_view text)
+concept ClientIsTheDescriptions = requires(const Form& made)
 {
     {
         made.client()
         } -> std::same_as<Client*>;
+};
+
+template <class Form>
+concept Announces = requires(Form& form, std::string_view text)
+{
     {
         form.announce(text)
         } -> std::same_as<void>;
 };
+
+template <class Form, class Client>
+concept Window = ClientIsTheDescriptions<Form, Client> && Announces<Form>;
 
 // loadForm() is for the derived form only, so it is asked for as a derived
 // class sees it: once the description is set up, it loads the form with
@@ -71,7 +85,7 @@ concept LoadsAForm = LoadingForm<Form>::loadFormTakesTheHandlers;
 // main window's message loop and gives the exit code, shows the zero
 // message and gives the locale's separator. The form is handed it.
 template <class Application, class Form>
-concept ApplicationObject = requires(Application& application, Form& form, char* path)
+concept CreatesAndRuns = requires(Application& application, Form& form, char* path)
 {
     {
         Application::create(path)
@@ -79,10 +93,19 @@ concept ApplicationObject = requires(Application& application, Form& form, char*
     {
         application.run(form)
         } -> std::same_as<int>;
-}
-&&std::same_as<decltype(&Application::showMessage),
-    void (Application::*)(std::string_view, std::string_view)>&&
-    std::same_as<decltype(&Application::decimalSeparator), calc::DecimalSeparator (Application::*)() const>;
+};
+
+template <class Application>
+concept ShowMessageTakesTwoTexts = std::same_as<decltype(&Application::showMessage),
+    void (Application::*)(std::string_view, std::string_view)>;
+
+template <class Application>
+concept DecimalSeparatorChangesNothing
+    = std::same_as<decltype(&Application::decimalSeparator), calc::DecimalSeparator (Application::*)() const>;
+
+template <class Application, class Form>
+concept ApplicationObject = CreatesAndRuns<Application,
+    Form> && ShowMessageTakesTwoTexts<Application> && DecimalSeparatorChangesNothing<Application>;
 
 template <class Form, class Client, class Label, class Edit, class Application>
 concept FormPlatform = Window<Form,

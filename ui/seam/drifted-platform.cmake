@@ -1,5 +1,6 @@
 # Compiles DriftedPlatform.cpp with the member MEMBER drifted (none: as the
-# seam asks) and checks that it is refused, naming the member, or accepted.
+# seam asks) and checks that it is refused, naming the member or CONCEPT,
+# the concept that asks for it, or accepted.
 set(command ${COMPILER} -std=c++20 -fsyntax-only ${INCLUDES} ${SOURCE})
 if(MEMBER)
   list(APPEND command -DDRIFTED_${MEMBER}=1)
@@ -14,6 +15,7 @@ endif()
 if(result EQUAL 0)
   message(FATAL_ERROR "the platform with ${MEMBER} drifted was accepted")
 endif()
-if(NOT output MATCHES "${MEMBER}")
+# Named in the requirement (GCC) or by the concept named after it (Clang).
+if(NOT output MATCHES "${MEMBER}|${CONCEPT}")
   message(FATAL_ERROR "the refusal does not name ${MEMBER}:\n${output}")
 endif()
