@@ -7,6 +7,6 @@ int main(int, char** argv)
 {
     // Arguments are ignored: the program takes none.
     const auto application = platform::TApplication::create(argv[0]);
-    TForm1 Form1;
+    TForm1 Form1(*application);
     return application->run(Form1);
 }

@@ -14,9 +14,11 @@
 #include <initializer_list>
 #include <string_view>
 
-static_assert(ui::FormPlatform<platform::TForm, platform::TLabel, platform::TEdit, platform::TBitBtn,
-                  platform::TBevel, platform::TApplication>,
+static_assert(ui::FormPlatform<platform::TForm, platform::FormClient, platform::TLabel, platform::TEdit,
+                  platform::TApplication>,
     "the platform lacks what the form needs of it");
+static_assert(
+    ui::DescriptionOn<Ui::Form1, platform::FormClient>, "the form's description is not set up on its client");
 
 namespace {
 
@@ -42,9 +44,11 @@ std::string phraseOf(std::initializer_list<std::string> words)
 // its own.
 class WindowSurroundings final : public calc::CalculationSurroundings {
 public:
-    WindowSurroundings(platform::TForm& form, std::array<const platform::TEdit*, 3> boxes,
-        const platform::TLabel& before, platform::TLabel& result, const platform::TLabel& after)
-        : form_(form)
+    WindowSurroundings(platform::TApplication& application, platform::TForm& form,
+        std::array<const platform::TEdit*, 3> boxes, const platform::TLabel& before, platform::TLabel& result,
+        const platform::TLabel& after)
+        : application_(application)
+        , form_(form)
         , boxes_(boxes)
         , before_(before)
         , result_(result)
@@ -59,7 +63,7 @@ public:
 
     void showMessage(std::string_view text, std::string_view caption) override
     {
-        platform::TApplication::instance()->showMessage(text, caption);
+        application_.showMessage(text, caption);
     }
 
     // A screen reader hears each outcome as it comes, wherever the focus
@@ -70,12 +74,10 @@ public:
         form_.announce(phraseOf({before_.Caption(), result_.Caption(), after_.Caption()}));
     }
 
-    calc::DecimalSeparator decimalSeparator() const override
-    {
-        return platform::TApplication::instance()->decimalSeparator();
-    }
+    calc::DecimalSeparator decimalSeparator() const override { return application_.decimalSeparator(); }
 
 private:
+    platform::TApplication& application_;
     platform::TForm& form_;
     std::array<const platform::TEdit*, 3> boxes_;
     const platform::TLabel& before_;
@@ -85,7 +87,8 @@ private:
 
 } // namespace
 
-TForm1::TForm1()
+TForm1::TForm1(platform::TApplication& application)
+    : application_(application)
 {
     setupUi(client());
     loadForm(handlersOf(*this));
@@ -98,6 +101,6 @@ void TForm1::FormCreate()
 
 void TForm1::BitBtn1Click()
 {
-    WindowSurroundings surroundings(*this, {Edit1, Edit2, Edit3}, *Label3, *Label4, *Label5);
+    WindowSurroundings surroundings(application_, *this, {Edit1, Edit2, Edit3}, *Label3, *Label4, *Label5);
     calc::calculate(calc::calculationState, surroundings);
 }

@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     const int calculations = std::atoi(argv[1]);
     const bool varying = std::strcmp(argv[2], "varying") == 0;
     const auto application = platform::TApplication::create(argv[0]);
-    TForm1 form;
+    TForm1 form(*application);
     form.showDesigned();
     if (!QTest::qWaitForWindowActive(&form, 10000)) {
         std::fprintf(stderr, "%s: the window never became active\n", argv[0]);

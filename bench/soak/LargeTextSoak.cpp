@@ -88,7 +88,7 @@ int main(int argc, char** argv)
         lengths = {100'000, 1'000'000, 3'000'000, 10'000'000};
 
     const auto application = platform::TApplication::create(argv[0]);
-    TForm1 form;
+    TForm1 form(*application);
     form.showDesigned();
     if (!QTest::qWaitForWindowActive(&form, 10000)) {
         std::fprintf(stderr, "%s: the window never became active\n", argv[0]);

@@ -2,6 +2,7 @@
 
 #include "ui/Uni.h"
 
+#include "application/TApplication.h"
 #include "components/TBitBtn.h"
 #include "components/TEdit.h"
 #include "components/TLabel.h"
@@ -12,7 +13,7 @@
 #include <QTimer>
 
 FormFixture::FormFixture()
-    : form_(std::make_unique<TForm1>())
+    : form_(std::make_unique<TForm1>(*platform::TApplication::instance()))
 {
     form_->showDesigned();
     // On a loaded machine the window manager can be slow to answer: ask again.

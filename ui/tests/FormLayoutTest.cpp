@@ -4,6 +4,8 @@
 #include "TestMain.h"
 #include "ui/Uni.h"
 
+#include "behaviour/FormDesign.h"
+#include "behaviour/LayoutCases.h"
 #include "components/TBevel.h"
 #include "components/TBitBtn.h"
 #include "components/TEdit.h"
@@ -18,16 +20,16 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
-struct Design {
+// What the form's design comes to on Qt: a label's colour, and its size at
+// 96 dpi in the face it is drawn in: the classic face's strike, or the
+// stand-in where the face has none.
+struct Drawn {
     const char* name;
-    QRect bounds;
-    const char* text;
-    int ownFontHeight; // 0: the window font
     QColor color;
-    // A label's size at 96 dpi in the face it is drawn in: the classic
-    // face's strike, or the stand-in where the face has none.
     QSize drawnSize;
     const char* face;
 };
@@ -39,29 +41,26 @@ constexpr bool placesWindow = TIRELON_PLACES_WINDOW;
 const QColor red(255, 0, 0), purple(128, 0, 128), olive(128, 128, 0);
 const char* const classic = "MS Sans Serif";
 
-const Design designs[] = {
-    {"Label1", {56, 48, 317, 16}, "Podaj długość, szerokość i wysokość akwarium w cm", 15, {}, {317, 16},
-        classic},
-    {"Label2", {16, 16, 381, 13},
-        "Program oblicza ile litrów wody może pomieścić akwarium o podanych wymiarach", 11, red, {381, 13},
-        classic},
-    {"Label3", {56, 192, 135, 20}, "Akwarium mieści: ", 17, purple, {125, 20}, classic},
-    {"Bevel1", {200, 184, 81, 33}, nullptr, 0, {}, {}, nullptr},
-    {"Label4", {216, 192, 9, 20}, "?", 17, olive, {9, 20}, classic},
-    {"Label5", {296, 192, 82, 20}, "litrów wody", 17, purple, {76, 20}, classic},
-    {"Label6", {128, 232, 169, 13}, "Autor - Dulcimo 2003", 0, {}, {99, 13}, classic},
-    {"Label7", {152, 256, 124, 24}, "www.dulcimo.example", 19, red, {185, 24}, "Carlito"},
-    {"Label8", {184, 96, 48, 13}, "szerokość", 0, {}, {48, 13}, classic},
-    {"Label9", {96, 96, 39, 13}, "dłogość", 0, {}, {39, 13}, classic},
-    {"Label10", {288, 96, 47, 13}, "wysokość", 0, {}, {47, 13}, classic},
-    {"Label11", {128, 120, 14, 13}, "cm", 0, {}, {14, 13}, classic},
-    {"Label12", {224, 120, 14, 13}, "cm", 0, {}, {14, 13}, classic},
-    {"Label13", {320, 120, 14, 13}, "cm", 0, {}, {14, 13}, classic},
-    {"Edit1", {72, 112, 50, 21}, "0", 0, {}, {}, nullptr},
-    {"Edit2", {168, 112, 50, 21}, "0", 0, {}, {}, nullptr},
-    {"Edit3", {264, 112, 50, 21}, "0", 0, {}, {}, nullptr},
-    {"BitBtn1", {168, 152, 97, 25}, "&OBLICZ !", 0, {}, {}, nullptr},
+const Drawn drawnLabels[] = {
+    {"Label1", {}, {317, 16}, classic},
+    {"Label2", red, {381, 13}, classic},
+    {"Label3", purple, {125, 20}, classic},
+    {"Label4", olive, {9, 20}, classic},
+    {"Label5", purple, {76, 20}, classic},
+    {"Label6", {}, {99, 13}, classic},
+    {"Label7", red, {185, 24}, "Carlito"},
+    {"Label8", {}, {48, 13}, classic},
+    {"Label9", {}, {39, 13}, classic},
+    {"Label10", {}, {47, 13}, classic},
+    {"Label11", {}, {14, 13}, classic},
+    {"Label12", {}, {14, 13}, classic},
+    {"Label13", {}, {14, 13}, classic},
 };
+
+QRect rectOf(const behaviour::Rect& rect)
+{
+    return {rect.left, rect.top, rect.width, rect.height};
+}
 
 int density()
 {
@@ -74,6 +73,66 @@ int textHeight()
     return QFontMetrics(platform::interfaceFont(density())).height();
 }
 
+// The Qt window as the shared layout cases see it.
+class QtLayout final : public behaviour::ShownLayout {
+public:
+    explicit QtLayout(const TForm1& form)
+        : form_(form)
+    {
+    }
+
+    std::vector<std::string> componentNames() const override
+    {
+        std::vector<std::string> names;
+        for (const QObject* child : form_.client()->children())
+            if (child->isWidgetType())
+                names.push_back(child->objectName().toStdString());
+        return names;
+    }
+
+    std::optional<behaviour::Rect> boundsOf(std::string_view name) const override
+    {
+        const auto* component
+            = form_.findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+        if (component == nullptr)
+            return std::nullopt;
+        const QRect bounds = component->geometry();
+        return behaviour::Rect{bounds.x(), bounds.y(), bounds.width(), bounds.height()};
+    }
+
+    std::string textOf(std::string_view name) const override
+    {
+        const auto* component
+            = form_.findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+        if (const auto* label = qobject_cast<const platform::TLabel*>(component))
+            return label->text().toStdString();
+        if (const auto* edit = qobject_cast<const platform::TEdit*>(component))
+            return edit->text().toStdString();
+        if (const auto* button = qobject_cast<const platform::TBitBtn*>(component))
+            return button->text().toStdString();
+        return {};
+    }
+
+    std::string hintOf(std::string_view name) const override
+    {
+        const auto* edit
+            = form_.findChild<platform::TEdit*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+        return edit != nullptr && edit->showHint() ? edit->hint().toStdString() : std::string();
+    }
+
+    behaviour::Rect scaled(behaviour::Rect designed) const override
+    {
+        const int ratioTo = textHeight();
+        if (ratioTo == 13)
+            return designed;
+        const QRect bounds = platform::scaledBounds(rectOf(designed), ratioTo, 13);
+        return behaviour::Rect{bounds.x(), bounds.y(), bounds.width(), bounds.height()};
+    }
+
+private:
+    const TForm1& form_;
+};
+
 } // namespace
 
 class FormLayoutTest : public QObject {
@@ -83,7 +142,7 @@ private slots:
     void opensAtItsDesignedPlaceAndSize();
     void hasOnlyTheSystemMenuAndCloseButton();
     void carriesTheTitlesAndIcon();
-    void createsTheComponentsInDescriptionOrder();
+    void isLaidOutAsDesigned();
     void laysOutEveryComponent_data();
     void laysOutEveryComponent();
     void drawsTheWindowFontInTheClassicFaceWithTheDesignTextHeight();
@@ -102,7 +161,7 @@ void FormLayoutTest::opensAtItsDesignedPlaceAndSize()
 {
     FormFixture fixture;
     // The window manager reports the frame once it has framed the window.
-    const QRect designed(566, 118, 424, 318);
+    const QRect designed = rectOf(behaviour::formDesign().frame);
     if constexpr (placesWindow) {
         QTRY_COMPARE(fixture.form().frameGeometry(), designed);
     } else {
@@ -126,7 +185,7 @@ void FormLayoutTest::carriesTheTitlesAndIcon()
 {
     FormFixture fixture;
     auto* application = platform::TApplication::instance();
-    QCOMPARE(fixture.form().windowTitle(), QStringLiteral("Tirelon - Dulcimo 2003 - www.dulcimo.example"));
+    QCOMPARE(fixture.form().windowTitle().toStdString(), behaviour::formDesign().title);
     QCOMPARE(QCoreApplication::applicationName(), application->title());
     // The program's own icon, which the application finds as MAINICON.
     QCOMPARE(QGuiApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
@@ -140,38 +199,35 @@ void FormLayoutTest::carriesTheTitlesAndIcon()
     QCOMPARE(iconText, application->title());
 }
 
-void FormLayoutTest::createsTheComponentsInDescriptionOrder()
+void FormLayoutTest::isLaidOutAsDesigned()
 {
+    // Children paint in the form's order, so the frame lies under the result field.
     FormFixture fixture;
-    QStringList order;
-    for (const QObject* child : fixture.form().client()->children())
-        if (child->isWidgetType())
-            order << child->objectName();
-    QStringList expected;
-    for (const Design& design : designs)
-        expected << QLatin1String(design.name);
-    // Children paint in this order, so the frame lies under the result field.
-    QCOMPARE(order, expected);
+    QCOMPARE(behaviour::layoutMismatches(QtLayout(fixture.form())), std::vector<std::string>{});
 }
 
 void FormLayoutTest::laysOutEveryComponent_data()
 {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(designs)); ++i)
-        QTest::newRow(designs[i].name) << i;
+    const auto components = behaviour::formDesign().components;
+    for (int i = 0; i < int(components.size()); ++i)
+        QTest::newRow(std::string(components[std::size_t(i)].name).c_str()) << i;
 }
 
+// What the shared layout cases leave to each platform: fonts, colours, a
+// label's size in its font and the parts of a box and a button.
 void FormLayoutTest::laysOutEveryComponent()
 {
     QFETCH(int, index);
-    const Design& design = designs[index];
+    const behaviour::ComponentDesign& design = behaviour::formDesign().components[std::size_t(index)];
     FormFixture fixture;
-    const auto* component = fixture.form().findChild<QWidget*>(QLatin1String(design.name));
+    const auto* component = fixture.form().findChild<QWidget*>(
+        QString::fromUtf8(design.name.data(), qsizetype(design.name.size())));
     QVERIFY(component != nullptr);
 
     const int ratioTo = textHeight();
-    const QRect expected = ratioTo == 13 ? design.bounds : platform::scaledBounds(design.bounds, ratioTo, 13);
-    QCOMPARE(component->pos(), expected.topLeft());
+    const QRect designed = rectOf(design.bounds);
+    const QRect expected = ratioTo == 13 ? designed : platform::scaledBounds(designed, ratioTo, 13);
 
     const auto* label = qobject_cast<const platform::TLabel*>(component);
     if (design.ownFontHeight == 0) {
@@ -186,31 +242,23 @@ void FormLayoutTest::laysOutEveryComponent()
     }
 
     if (label != nullptr) {
-        QCOMPARE(label->text(), QString::fromUtf8(design.text));
+        const auto drawn = std::find_if(std::begin(drawnLabels), std::end(drawnLabels),
+            [&](const Drawn& each) { return design.name == each.name; });
+        QVERIFY(drawn != std::end(drawnLabels));
         const QFontMetrics metrics(label->font());
         QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
         if (density() == 96) {
-            QCOMPARE(label->size(), design.drawnSize);
-            QCOMPARE(QFontInfo(label->font()).family(), QLatin1String(design.face));
+            QCOMPARE(label->size(), drawn->drawnSize);
+            QCOMPARE(QFontInfo(label->font()).family(), QLatin1String(drawn->face));
         }
         const QColor color
-            = design.color.isValid() ? design.color : QGuiApplication::palette().color(QPalette::WindowText);
+            = drawn->color.isValid() ? drawn->color : QGuiApplication::palette().color(QPalette::WindowText);
         QCOMPARE(label->palette().color(QPalette::WindowText), color);
         QVERIFY(label->toolTip().isEmpty());
     } else if (const auto* edit = qobject_cast<const platform::TEdit*>(component)) {
         QCOMPARE(edit->size(), QSize(expected.width(), QFontMetrics(edit->font()).height() + 8));
-    } else {
-        QCOMPARE(component->size(), expected.size());
-    }
-    if (const auto* edit = qobject_cast<const platform::TEdit*>(component)) {
-        if (ratioTo == 13)
-            QCOMPARE(edit->height(), 21);
-        QCOMPARE(edit->text(), QString::fromUtf8(design.text));
-        QCOMPARE(edit->hint(), QStringLiteral("TYLKO CYFRY!"));
-        QVERIFY(edit->showHint());
     }
     if (const auto* button = qobject_cast<const platform::TBitBtn*>(component)) {
-        QCOMPARE(button->text(), QString::fromUtf8(design.text));
         QCOMPARE(button->iconSize(), QSize(18, 18));
         QVERIFY(!button->icon().isNull());
         QVERIFY(!button->isDefault() && !button->autoDefault());

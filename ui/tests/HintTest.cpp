@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "ui/Uni.h"
 
+#include "behaviour/FormDesign.h"
 #include "components/TBitBtn.h"
 #include "components/TEdit.h"
 #include "components/TLabel.h"
@@ -77,7 +78,7 @@ void HintTest::showsAfterThePointerRestsOverABox()
     QVERIFY(!hintShows());
     QTRY_VERIFY(hintShows());
     const QLabel* window = hintWindow();
-    QCOMPARE(window->text(), QStringLiteral("TYLKO CYFRY!"));
+    QCOMPARE(window->text().toStdString(), behaviour::designOf("Edit1").hint);
     QCOMPARE(window->textFormat(), Qt::PlainText);
     // Just below the pointer, on the tooltip colour.
     QVERIFY(window->geometry().top() > QCursor::pos().y());

@@ -3,11 +3,72 @@
 #include "TestMain.h"
 #include "ui/Uni.h"
 
+#include "behaviour/KeyCases.h"
 #include "components/TBitBtn.h"
 #include "components/TEdit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+
+namespace {
+
+// A key of the shared table, pressed as a Qt keyboard sends it.
+void pressIn(QWidget* target, const behaviour::Stroke& stroke)
+{
+    using Key = behaviour::Stroke::Key;
+    Qt::KeyboardModifiers modifiers;
+    if (stroke.shift)
+        modifiers |= Qt::ShiftModifier;
+    if (stroke.control)
+        modifiers |= Qt::ControlModifier;
+    if (stroke.alt)
+        modifiers |= Qt::AltModifier;
+    Qt::Key key = Qt::Key_unknown;
+    switch (stroke.key) {
+    case Key::Tab:
+        // Qt reports Shift+Tab as the key Backtab.
+        key = stroke.shift ? Qt::Key_Backtab : Qt::Key_Tab;
+        break;
+    case Key::Enter:
+        key = Qt::Key_Return;
+        break;
+    case Key::KeypadEnter:
+        key = Qt::Key_Enter;
+        modifiers |= Qt::KeypadModifier;
+        break;
+    case Key::Space:
+        key = Qt::Key_Space;
+        break;
+    case Key::Escape:
+        key = Qt::Key_Escape;
+        break;
+    case Key::F1:
+        key = Qt::Key_F1;
+        break;
+    case Key::Left:
+        key = Qt::Key_Left;
+        break;
+    case Key::Right:
+        key = Qt::Key_Right;
+        break;
+    case Key::Up:
+        key = Qt::Key_Up;
+        break;
+    case Key::Down:
+        key = Qt::Key_Down;
+        break;
+    case Key::Letter: {
+        // With the text a keyboard gives it: a capital with Shift.
+        const QChar letter = QLatin1Char(stroke.letter);
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(letter.unicode()),
+            QString(stroke.shift ? letter.toUpper() : letter.toLower()), modifiers);
+        return;
+    }
+    }
+    QTest::keyClick(target, key, modifiers);
+}
+
+} // namespace
 
 class KeyboardTest : public QObject {
     Q_OBJECT
@@ -18,12 +79,10 @@ private slots:
     void aClickPutsTheCaretWithoutSelecting();
     void comingBackToTheWindowKeepsFocusAndSelection();
     void theSelectionDoesNotShowWhileTheWindowIsInactive();
-    void keysThatClick_data();
     void keysThatClick();
+    void keysThatMoveTheFocus();
     void accessKeyAnywhereLeavesTheFocusInPlace();
-    void accessKeyAloneInABoxIsJustText();
-    void arrowsOnTheButtonMoveRoundTheTabOrder_data();
-    void arrowsOnTheButtonMoveRoundTheTabOrder();
+    void keysThatTypeOrNot();
     void anyCharacterCanBeTyped();
     void whileAltIsHeldABoxTypesNothing_data();
     void whileAltIsHeldABoxTypesNothing();
@@ -113,50 +172,30 @@ void KeyboardTest::theSelectionDoesNotShowWhileTheWindowIsInactive()
     QVERIFY(!shows());
 }
 
-void KeyboardTest::keysThatClick_data()
-{
-    QTest::addColumn<bool>("onButton");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<bool>("clicks");
-    const int none = Qt::NoModifier;
-    QTest::newRow("Space on the button") << true << int(Qt::Key_Space) << none << true;
-    QTest::newRow("Enter on the button") << true << int(Qt::Key_Return) << none << true;
-    QTest::newRow("keypad Enter on the button")
-        << true << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
-    QTest::newRow("Shift+Enter on the button")
-        << true << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false;
-    QTest::newRow("Ctrl+Enter on the button")
-        << true << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
-    QTest::newRow("O on the button") << true << int(Qt::Key_O) << int(Qt::ShiftModifier) << true;
-    QTest::newRow("o on the button") << true << int(Qt::Key_O) << none << true;
-    QTest::newRow("Alt+O on the button") << true << int(Qt::Key_O) << int(Qt::AltModifier) << true;
-    QTest::newRow("Alt+O in a box") << false << int(Qt::Key_O) << int(Qt::AltModifier) << true;
-    QTest::newRow("Alt+Shift+O on the button")
-        << true << int(Qt::Key_O) << int(Qt::AltModifier | Qt::ShiftModifier) << true;
-    QTest::newRow("Alt+Shift+O in a box")
-        << false << int(Qt::Key_O) << int(Qt::AltModifier | Qt::ShiftModifier) << true;
-    QTest::newRow("Alt+X in a box") << false << int(Qt::Key_X) << int(Qt::AltModifier) << false;
-    QTest::newRow("Enter in a box") << false << int(Qt::Key_Return) << none << false;
-    QTest::newRow("Escape on the button") << true << int(Qt::Key_Escape) << none << false;
-    QTest::newRow("F1 on the button") << true << int(Qt::Key_F1) << none << false;
-    QTest::newRow("F1 in a box") << false << int(Qt::Key_F1) << none << false;
-    QTest::newRow("Escape in a box") << false << int(Qt::Key_Escape) << none << false;
-}
-
 void KeyboardTest::keysThatClick()
 {
-    QFETCH(bool, onButton);
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(bool, clicks);
+    for (const behaviour::ClickCase& each : behaviour::clickCases()) {
+        FormFixture fixture;
+        fixture.type(QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("40"));
+        QWidget* target = fixture.form().findChild<QWidget*>(QString::fromLatin1(each.focus));
+        target->setFocus(Qt::TabFocusReason);
+        pressIn(target, each.stroke);
+        QVERIFY2(fixture.result() == (each.clicks ? QStringLiteral("200") : QStringLiteral("?")), each.name);
+        QVERIFY2(fixture.form().isVisible(), each.name);
+    }
+}
+
+void KeyboardTest::keysThatMoveTheFocus()
+{
     FormFixture fixture;
-    fixture.type(QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("40"));
-    QWidget* target = onButton ? static_cast<QWidget*>(fixture.button()) : fixture.edit(2);
-    target->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(fixture.result(), clicks ? QStringLiteral("200") : QStringLiteral("?"));
-    QVERIFY(fixture.form().isVisible());
+    for (const behaviour::FocusCase& each : behaviour::focusCases()) {
+        QWidget* from = fixture.form().findChild<QWidget*>(QString::fromLatin1(each.from));
+        from->setFocus(Qt::TabFocusReason);
+        pressIn(from, each.stroke);
+        QVERIFY2(
+            QApplication::focusWidget() == fixture.form().findChild<QWidget*>(QString::fromLatin1(each.to)),
+            each.name);
+    }
 }
 
 void KeyboardTest::accessKeyAnywhereLeavesTheFocusInPlace()
@@ -170,34 +209,18 @@ void KeyboardTest::accessKeyAnywhereLeavesTheFocusInPlace()
     QCOMPARE(fixture.edit(3)->text(), QStringLiteral("10"));
 }
 
-void KeyboardTest::accessKeyAloneInABoxIsJustText()
+void KeyboardTest::keysThatTypeOrNot()
 {
     FormFixture fixture;
-    QTRY_COMPARE(QApplication::focusWidget(), fixture.edit(1));
-    QTest::keyClicks(fixture.edit(1), QStringLiteral("Oo"));
-    QCOMPARE(fixture.edit(1)->text(), QStringLiteral("Oo"));
-    QCOMPARE(fixture.result(), QStringLiteral("?"));
-}
-
-void KeyboardTest::arrowsOnTheButtonMoveRoundTheTabOrder_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("next");
-    QTest::newRow("Right") << int(Qt::Key_Right) << 1;
-    QTest::newRow("Down") << int(Qt::Key_Down) << 1;
-    QTest::newRow("Left") << int(Qt::Key_Left) << 3;
-    QTest::newRow("Up") << int(Qt::Key_Up) << 3;
-}
-
-void KeyboardTest::arrowsOnTheButtonMoveRoundTheTabOrder()
-{
-    QFETCH(int, key);
-    QFETCH(int, next);
-    FormFixture fixture;
-    fixture.button()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(fixture.button(), Qt::Key(key));
-    QCOMPARE(QApplication::focusWidget(), fixture.edit(next));
-    QCOMPARE(fixture.edit(next)->selectedText(), QStringLiteral("0"));
+    for (const behaviour::TypingCase& each : behaviour::typingCases()) {
+        auto* box = fixture.form().findChild<platform::TEdit*>(QString::fromLatin1(each.box));
+        box->setText(QStringLiteral("10"));
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        pressIn(box, each.stroke);
+        QVERIFY2(box->text() == QString::fromUtf8(each.text), each.name);
+        QVERIFY2(fixture.result() == QStringLiteral("?"), each.name);
+    }
 }
 
 void KeyboardTest::anyCharacterCanBeTyped()
@@ -227,9 +250,6 @@ void KeyboardTest::whileAltIsHeldABoxTypesNothing_data()
     // X11 reports AltGr as the group switch, as a Polish keyboard sends it;
     // a key code is the capital letter's code point.
     const int altGr = Qt::GroupSwitchModifier;
-    QTest::newRow("Alt+X") << int(Qt::Key_X) << "x" << alt << "10" << false;
-    QTest::newRow("Alt+Shift+X") << int(Qt::Key_X) << "X" << (alt | shift) << "10" << false;
-    QTest::newRow("Alt+5") << int(Qt::Key_5) << "5" << alt << "10" << false;
     QTest::newRow("Alt+Shift+O") << int(Qt::Key_O) << "O" << (alt | shift) << "10" << true;
     QTest::newRow("AltGr+a") << 0x0104 << "ą" << altGr << "ą" << false;
     QTest::newRow("AltGr+Shift+a") << 0x0104 << "Ą" << (altGr | shift) << "Ą" << false;

@@ -4,6 +4,8 @@
 #include "TestMain.h"
 #include "ui/Uni.h"
 
+#include "application/TApplication.h"
+#include "behaviour/CalculationCases.h"
 #include "components/TBitBtn.h"
 #include "components/TEdit.h"
 #include "components/TLabel.h"
@@ -34,8 +36,7 @@ class MessageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void aClickShowsTheVolume_data();
-    void aClickShowsTheVolume();
+    void aClickCalculates();
     void aZeroSideShowsTheUnownedBoxThenTheErrorMark();
     void aClickWhileTheZeroBoxWaitsNests();
     void closingTheWindowWhileTheZeroBoxWaitsEndsTheProgram();
@@ -51,41 +52,32 @@ private slots:
     void longMessagesAreBrokenIntoLinesAndShortenedInTheMiddle();
 };
 
-void MessageTest::aClickShowsTheVolume_data()
+void MessageTest::aClickCalculates()
 {
-    QTest::addColumn<QString>("length");
-    QTest::addColumn<QString>("width");
-    QTest::addColumn<QString>("height");
-    QTest::addColumn<QString>("shown");
-    const calc::DecimalSeparator decimalSeparator = platform::TApplication::instance()->decimalSeparator();
-    const QString separator
-        = QString::fromUtf8(decimalSeparator.text().data(), qsizetype(decimalSeparator.text().size()));
-    QTest::newRow("100 x 50 x 40") << "100"
-                                   << "50"
-                                   << "40"
-                                   << "200";
-    QTest::newRow("1 x 1 x 1") << "1"
-                               << "1"
-                               << "1" << QString("0" + separator + "001");
-    QTest::newRow("negative") << "-10"
-                              << "20"
-                              << "30"
-                              << "-6";
-    QTest::newRow("wide") << "1300"
-                          << "1300"
-                          << "1300"
-                          << "2197000";
-}
-
-void MessageTest::aClickShowsTheVolume()
-{
-    QFETCH(QString, length);
-    QFETCH(QString, width);
-    QFETCH(QString, height);
-    FormFixture fixture;
-    fixture.type(length, width, height);
-    QTest::mouseClick(fixture.button(), Qt::LeftButton);
-    QTEST(fixture.result(), "shown");
+    using Box = behaviour::CalculationCase::Box;
+    const calc::DecimalSeparator separator = platform::TApplication::instance()->decimalSeparator();
+    for (const behaviour::CalculationCase& each : behaviour::calculationCases()) {
+        FormFixture fixture;
+        fixture.type(QString::fromUtf8(each.sides[0]), QString::fromUtf8(each.sides[1]),
+            QString::fromUtf8(each.sides[2]));
+        const auto click = [&] { QTest::mouseClick(fixture.button(), Qt::LeftButton); };
+        if (each.box == Box::None) {
+            click();
+        } else {
+            QString text, caption;
+            FormFixture::whileMessageIsOpen(click, [&](QMessageBox& box) {
+                text = box.text();
+                caption = box.windowTitle();
+            });
+            const bool zero = each.box == Box::Zero;
+            QVERIFY2(text == (zero ? zeroText : QString::fromUtf8(each.errorText)), each.name);
+            QVERIFY2(
+                caption == (zero ? QStringLiteral("BŁĄD!!") : platform::TApplication::instance()->title()),
+                each.name);
+        }
+        QVERIFY2(
+            fixture.result().toStdString() == behaviour::expectedResult(each, separator.text()), each.name);
+    }
 }
 
 void MessageTest::aZeroSideShowsTheUnownedBoxThenTheErrorMark()

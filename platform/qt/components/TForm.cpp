@@ -60,19 +60,9 @@ TForm::TForm(QWidget* parent)
 
 TForm::~TForm() = default;
 
-void TForm::loadForm(Handlers handlers)
+void TForm::loadForm(const Handlers& handlers)
 {
-    handlers_ = std::move(handlers);
-    applyWindowProperties();
-    scaleForDensity();
-    for (QWidget* component : componentsOf(client())) {
-        component->installEventFilter(this);
-        dialogKeys_.watch(*component);
-    }
-    updateExtent();
-    bindEvents();
-    if (const auto onCreate = handlerNamed(client()->onCreate()))
-        ErrorDisplay::guard(onCreate);
+    load(handlers);
 }
 
 void TForm::showDesigned()
@@ -84,11 +74,6 @@ void TForm::showDesigned()
 void TForm::announce(std::string_view text)
 {
     notice_->announce(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
-
-std::function<void()> TForm::handlerNamed(const QString& name) const
-{
-    return platform::handlerNamed(handlers_, name.toStdString());
 }
 
 void TForm::applyWindowProperties()
@@ -124,16 +109,40 @@ void TForm::scaleForDensity()
     }
 }
 
-void TForm::bindEvents()
+void TForm::arrangeTabOrder()
+{
+    // The description's setupUi() has set it, as uic writes it.
+}
+
+void TForm::makeComponents()
+{
+    for (QWidget* component : componentsOf(client())) {
+        component->installEventFilter(this);
+        dialogKeys_.watch(*component);
+    }
+    updateExtent();
+}
+
+void TForm::bindEvents(const Handlers& handlers)
 {
     for (QWidget* component : componentsOf(client())) {
         auto* button = qobject_cast<TBitBtn*>(component);
         if (button == nullptr)
             continue;
-        if (auto onClick = handlerNamed(button->onClick()))
+        if (auto onClick = handlerNamed(handlers, button->onClick().toStdString()))
             connect(button, &TBitBtn::clicked, this,
                 [onClick = std::move(onClick)] { ErrorDisplay::guard(onClick); });
     }
+}
+
+std::string TForm::onCreate() const
+{
+    return client()->onCreate().toStdString();
+}
+
+void TForm::runGuarded(const std::function<void()>& handler)
+{
+    ErrorDisplay::guard(handler);
 }
 
 void TForm::updateExtent()

@@ -4,6 +4,7 @@
 #include "components/FormClient.h"
 #include "components/ScreenReaderNotice.h"
 #include "rules/FormHandlers.h"
+#include "runtime/FormLoading.h"
 
 #include <QScrollArea>
 
@@ -21,7 +22,7 @@ class WindowPlacement;
 // each button's OnClick; each handler runs inside the central error
 // display. The content scrolls when the window is smaller than it; a
 // larger window shows more background.
-class TForm : public QScrollArea {
+class TForm : public QScrollArea, private FormLoading {
     Q_OBJECT
 
 public:
@@ -36,25 +37,26 @@ public:
     void announce(std::string_view text);
 
 protected:
-    // Call once the description is set up on client(): applies the window's
-    // own properties, scales for the screen's density, binds the events and
-    // runs OnCreate.
-    void loadForm(Handlers handlers);
+    // Call once the description is set up on client(): loads the form as
+    // every platform does (FormLoading).
+    void loadForm(const Handlers& handlers);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    std::function<void()> handlerNamed(const QString& name) const;
-    void applyWindowProperties();
-    void scaleForDensity();
-    void bindEvents();
+    void applyWindowProperties() override;
+    void scaleForDensity() override;
+    void arrangeTabOrder() override;
+    void makeComponents() override;
+    void bindEvents(const Handlers& handlers) override;
+    std::string onCreate() const override;
+    void runGuarded(const std::function<void()>& handler) override;
     void updateExtent();
 
     FormClient* client_;
     ScreenReaderNotice* notice_;
     DialogKeys dialogKeys_;
-    Handlers handlers_;
     std::unique_ptr<WindowPlacement> placement_;
 };
 

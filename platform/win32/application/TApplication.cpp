@@ -93,7 +93,7 @@ void TApplication::dispatch(const MSG& message)
     DispatchMessageW(&message);
 }
 
-void TApplication::showMessage(std::string_view text, std::string_view caption) const
+void TApplication::showMessage(std::string_view text, std::string_view caption)
 {
     const BoxHeightFit fitted;
     MessageBoxW(nullptr, FittedMessage::of(text, false).c_str(), widened(caption).c_str(), MB_OK);

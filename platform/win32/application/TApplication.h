@@ -45,7 +45,7 @@ public:
 
     // A message with one OK button and no icon, owned by no window: the
     // other windows stay usable while it waits to be dismissed.
-    void showMessage(std::string_view text, std::string_view caption) const;
+    void showMessage(std::string_view text, std::string_view caption);
 
 private:
     TApplication();

@@ -69,8 +69,16 @@ TForm* TForm::ofWindow(HWND window)
 
 void TForm::loadForm(const Handlers& handlers)
 {
-    scaleForDensity();
-    arrangeTabOrder();
+    load(handlers);
+}
+
+void TForm::applyWindowProperties()
+{
+    // The window takes them as it is made, once its components are ready.
+}
+
+void TForm::makeComponents()
+{
     // Sized before the window exists, so that no change of theirs has a
     // window that is not shown yet paint again.
     for (const auto& component : client_->components())
@@ -83,9 +91,16 @@ void TForm::loadForm(const Handlers& handlers)
     for (TWinControl* control : tabOrder_)
         if (control->showHint() && !control->hint().empty())
             hints_.addTool(control->handle(), widened(control->hint()));
-    bindEvents(handlers);
-    if (const auto onCreate = handlerNamed(handlers, client_->onCreate()))
-        ErrorDisplay::guard(onCreate);
+}
+
+std::string TForm::onCreate() const
+{
+    return client_->onCreate();
+}
+
+void TForm::runGuarded(const std::function<void()>& handler)
+{
+    ErrorDisplay::guard(handler);
 }
 
 void TForm::scaleForDensity()

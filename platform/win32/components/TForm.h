@@ -5,6 +5,7 @@
 #include "components/FormScrolling.h"
 #include "hints/HintController.h"
 #include "rules/FormHandlers.h"
+#include "runtime/FormLoading.h"
 
 #include <windows.h>
 
@@ -25,10 +26,10 @@ class TWinControl;
 // content when it is smaller than it; a larger window shows more of its
 // background. Its window and its components' take the dialog keys in their
 // own procedures (DialogKeys).
-class TForm {
+class TForm : private FormLoading {
 public:
     TForm();
-    virtual ~TForm();
+    ~TForm() override;
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
 
@@ -64,20 +65,22 @@ public:
     const std::vector<TWinControl*>& tabOrder() const { return tabOrder_; }
 
 protected:
-    // Makes the window once the description is set up on client(): applies
-    // the window's properties, scales for the screen's density, makes the
-    // components' windows and binds the events to the handlers, then runs
-    // OnCreate.
+    // Makes the window once the description is set up on client(), loading
+    // the form as every platform does (FormLoading).
     void loadForm(const Handlers& handlers);
 
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+    void applyWindowProperties() override;
+    void scaleForDensity() override;
+    void arrangeTabOrder() override;
+    void makeComponents() override;
+    void bindEvents(const Handlers& handlers) override;
+    std::string onCreate() const override;
+    void runGuarded(const std::function<void()>& handler) override;
     void createWindow();
-    void scaleForDensity();
-    void arrangeTabOrder();
-    void bindEvents(const Handlers& handlers);
 
     void activated();
     void paint();

@@ -4,118 +4,138 @@
 #include "components/TBitBtn.h"
 #include "components/TEdit.h"
 #include "components/TLabel.h"
+#include "components/TWinControl.h"
 #include "form/FormResource.h"
 #include "form/FormText.h"
+#include "runtime/FormVocabulary.h"
 
 namespace platform {
 
 namespace {
 
-// Each class's properties, as the description names them; false for a
-// name the class does not have.
+using Meaning = FormVocabulary::Meaning;
 
-bool setWindowProperty(FormClient& window, std::string_view name, const PropertyValue& value)
+// The property the description names, as the form's vocabulary knows it
+// for the class; a name the class does not have is refused.
+const FormVocabulary::Property& propertyOf(
+    std::string_view vocabularyClass, const FormObject& read, std::string_view name)
 {
-    if (name == "Caption")
-        window.setCaption(value.asText());
-    else if (name == "Left")
-        window.setLeft(value.asInteger());
-    else if (name == "Top")
-        window.setTop(value.asInteger());
-    else if (name == "Width")
-        window.setWidth(value.asInteger());
-    else if (name == "Height")
-        window.setHeight(value.asInteger());
-    else if (name == "BorderIcons")
-        window.setBorderIcons(value.asText());
-    else if (name == "FontName")
-        window.setFontName(value.asText());
-    else if (name == "FontHeight")
-        window.setFontHeight(value.asInteger());
-    else if (name == "PixelsPerInch")
-        window.setPixelsPerInch(value.asInteger());
-    else if (name == "TextHeight")
-        window.setTextHeight(value.asInteger());
-    else if (name == "OnCreate")
-        window.setOnCreate(value.asText());
-    else
-        return false;
-    return true;
+    const FormVocabulary::Property* property = FormVocabulary::find(vocabularyClass, name);
+    if (property == nullptr)
+        throw EReadError("Property " + read.className + "." + std::string(name) + " does not exist");
+    return *property;
 }
 
-bool setControlProperty(TControl& control, std::string_view name, const PropertyValue& value)
+void setWindowProperties(FormClient& window, const FormObject& read)
+{
+    for (const auto& [name, value] : read.properties) {
+        switch (propertyOf("FormClient", read, name).meaning) {
+        case Meaning::Title:
+            window.setCaption(value.asText());
+            break;
+        case Meaning::Left:
+            window.setLeft(value.asInteger());
+            break;
+        case Meaning::Top:
+            window.setTop(value.asInteger());
+            break;
+        case Meaning::Width:
+            window.setWidth(value.asInteger());
+            break;
+        case Meaning::Height:
+            window.setHeight(value.asInteger());
+            break;
+        case Meaning::BorderIcons:
+            window.setBorderIcons(value.asText());
+            break;
+        case Meaning::FontName:
+            window.setFontName(value.asText());
+            break;
+        case Meaning::FontHeight:
+            window.setFontHeight(value.asInteger());
+            break;
+        case Meaning::PixelsPerInch:
+            window.setPixelsPerInch(value.asInteger());
+            break;
+        case Meaning::TextHeight:
+            window.setTextHeight(value.asInteger());
+            break;
+        case Meaning::OnCreate:
+            window.setOnCreate(value.asText());
+            break;
+        default: // the vocabulary gives the window no other
+            break;
+        }
+    }
+}
+
+// A component's bounds, which the description writes as its geometry's
+// four parts, and its place in the tab order, which the description adds
+// from the form's tab stops.
+bool setPlacement(TControl& component, std::string_view name, const PropertyValue& value)
 {
     if (name == "Left")
-        control.setLeft(value.asInteger());
+        component.setLeft(value.asInteger());
     else if (name == "Top")
-        control.setTop(value.asInteger());
+        component.setTop(value.asInteger());
     else if (name == "Width")
-        control.setWidth(value.asInteger());
+        component.setWidth(value.asInteger());
     else if (name == "Height")
-        control.setHeight(value.asInteger());
-    else if (name == "FontName")
-        control.setFontName(value.asText());
-    else if (name == "FontHeight")
-        control.setFontHeight(value.asInteger());
-    else if (name == "FontColor")
-        control.setFontColor(value.asColour());
+        component.setHeight(value.asInteger());
+    else if (auto* control = dynamic_cast<TWinControl*>(&component); control != nullptr && name == "TabOrder")
+        control->setTabOrder(value.asInteger());
     else
         return false;
     return true;
 }
 
-bool setWinControlProperty(TWinControl& control, std::string_view name, const PropertyValue& value)
+// The vocabulary gives each property only to the classes it names, so the
+// component is of the class each meaning is set on.
+void setComponentProperty(TControl& component, Meaning meaning, const PropertyValue& value)
 {
-    if (name == "TabOrder")
-        control.setTabOrder(value.asInteger());
-    else if (name == "Hint")
-        control.setHint(value.asText());
-    else if (name == "ShowHint")
-        control.setShowHint(value.asBoolean());
-    else
-        return setControlProperty(control, name, value);
-    return true;
+    switch (meaning) {
+    case Meaning::Text:
+        if (auto* label = dynamic_cast<TLabel*>(&component))
+            label->setCaption(value.asText());
+        else if (auto* edit = dynamic_cast<TEdit*>(&component))
+            edit->setText(value.asText());
+        else
+            dynamic_cast<TBitBtn&>(component).setCaption(value.asText());
+        break;
+    case Meaning::FocusControl:
+        dynamic_cast<TLabel&>(component).setFocusControl(value.asName());
+        break;
+    case Meaning::FontName:
+        component.setFontName(value.asText());
+        break;
+    case Meaning::FontHeight:
+        component.setFontHeight(value.asInteger());
+        break;
+    case Meaning::FontColor:
+        component.setFontColor(value.asColour());
+        break;
+    case Meaning::Hint:
+        dynamic_cast<TWinControl&>(component).setHint(value.asText());
+        break;
+    case Meaning::ShowHint:
+        dynamic_cast<TWinControl&>(component).setShowHint(value.asBoolean());
+        break;
+    case Meaning::ButtonKind:
+        dynamic_cast<TBitBtn&>(component).setKind(value.asText());
+        break;
+    case Meaning::OnClick:
+        dynamic_cast<TBitBtn&>(component).setOnClick(value.asText());
+        break;
+    default: // the window's own
+        break;
+    }
 }
 
-bool setLabelProperty(TLabel& label, std::string_view name, const PropertyValue& value)
-{
-    if (name == "Caption")
-        label.setCaption(value.asText());
-    else if (name == "FocusControl")
-        label.setFocusControl(value.asName());
-    else
-        return setControlProperty(label, name, value);
-    return true;
-}
-
-bool setEditProperty(TEdit& edit, std::string_view name, const PropertyValue& value)
-{
-    if (name == "Text")
-        edit.setText(value.asText());
-    else
-        return setWinControlProperty(edit, name, value);
-    return true;
-}
-
-bool setButtonProperty(TBitBtn& button, std::string_view name, const PropertyValue& value)
-{
-    if (name == "Caption")
-        button.setCaption(value.asText());
-    else if (name == "Kind")
-        button.setKind(value.asText());
-    else if (name == "OnClick")
-        button.setOnClick(value.asText());
-    else
-        return setWinControlProperty(button, name, value);
-    return true;
-}
-
-template <class Object, class Setter>
-void setProperties(Object& object, const FormObject& read, Setter setter)
+void setComponentProperties(TControl& component, const FormObject& read)
 {
     for (const auto& [name, value] : read.properties)
-        if (!setter(object, name, value))
-            throw EReadError("Property " + read.className + "." + name + " does not exist");
+        if (!setPlacement(component, name, value))
+            setComponentProperty(component, propertyOf(read.className, read, name).meaning, value);
 }
 
 void addComponent(FormClient& client, const FormObject& read)
@@ -125,13 +145,13 @@ void addComponent(FormClient& client, const FormObject& read)
     if (client.findComponent(read.name) != nullptr)
         throw EReadError("A component named " + read.name + " already exists");
     if (read.className == "TLabel")
-        setProperties(client.add<TLabel>(read.name), read, setLabelProperty);
+        setComponentProperties(client.add<TLabel>(read.name), read);
     else if (read.className == "TEdit")
-        setProperties(client.add<TEdit>(read.name), read, setEditProperty);
+        setComponentProperties(client.add<TEdit>(read.name), read);
     else if (read.className == "TBitBtn")
-        setProperties(client.add<TBitBtn>(read.name), read, setButtonProperty);
+        setComponentProperties(client.add<TBitBtn>(read.name), read);
     else if (read.className == "TBevel")
-        setProperties(client.add<TBevel>(read.name), read, setControlProperty);
+        setComponentProperties(client.add<TBevel>(read.name), read);
     else
         throw EReadError("Class " + read.className + " not found");
 }
@@ -148,14 +168,14 @@ void FormLoader::load(FormClient& client, std::string_view descriptionText)
 {
     const FormObject window = FormText::parse(descriptionText);
     client.setClassName(window.className);
-    setProperties(client, window, setWindowProperty);
+    setWindowProperties(client, window);
     for (const FormObject& component : window.children)
         addComponent(client, component);
     for (const auto& component : client.components())
         if (const auto* label = dynamic_cast<const TLabel*>(component.get()); label != nullptr
             && !label->focusControl().empty() && client.findComponent(label->focusControl()) == nullptr)
             throw EReadError(
-                "Invalid property value: " + label->name() + ".FocusControl = " + label->focusControl());
+                "Invalid property value: " + label->name() + ".buddy = " + label->focusControl());
 }
 
 } // namespace platform

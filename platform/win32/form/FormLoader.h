@@ -10,7 +10,8 @@ namespace platform {
 
 // Sets up a form's client from the description the program carries under
 // a resource name: the window's own properties, then each component in the
-// description's order, made and given its properties.
+// description's order, made and given its properties, each looked up in
+// the form's vocabulary.
 class FormLoader {
 public:
     FormLoader(FormClient& client, std::string_view resourceName);

@@ -9,11 +9,11 @@ namespace platform {
 // The text of a form description, one object or property a line:
 //
 //   object Form1: TForm1
-//     Caption = 'Tirelon'
+//     windowTitle = 'Tirelon'
 //     Left = 566
 //     object Label1: TLabel
-//       Caption = 'it''s'#10'two lines'
-//       FocusControl = Edit1
+//       text = 'it''s'#10'two lines'
+//       buddy = Edit1
 //     end
 //   end
 //

@@ -3,8 +3,9 @@
 
 The description is a compact text that the program carries as a resource
 and reads when its window is made: each component by its class and name,
-in the form's order, with its properties in the classic form-file notation
-(integers, 'quoted' text, True/False, and references by name). The header
+in the form's order, with its properties by the form's names for them in
+the classic form-file notation (integers, 'quoted' text, True/False, and
+references by name). The header
 has the shape uic gives it: a class Ui::<form> (Ui_<form>) with a field per
 component, in the form's order, and a setupUi() that loads the description
 and takes each field from it by name. The resource script names the
@@ -66,8 +67,10 @@ def value_of(prop):
 
 
 def properties_of(widget, is_window, tab_order):
+    # Each property by the form's own name for it, which the program looks
+    # up in the form's vocabulary; only a component's geometry is written
+    # as its four parts, and its place in the tab order added.
     lines = []
-    cls = class_name(widget)
     for prop in widget.findall("property"):
         name = prop.get("name")
         if name == "geometry":
@@ -77,12 +80,6 @@ def properties_of(widget, is_window, tab_order):
             for part, classic in (("x", "Left"), ("y", "Top"), ("width", "Width"), ("height", "Height")):
                 lines.append((classic, rect.find(part).text))
             continue
-        if name == "windowTitle":
-            name = "Caption"
-        elif name == "text":
-            name = "Text" if cls == "TEdit" else "Caption"
-        elif name == "buddy":
-            name = "FocusControl"
         lines.extend((name, value) for value in value_of(prop))
     if widget.get("name") in tab_order:
         lines.append(("TabOrder", str(tab_order.index(widget.get("name")))))

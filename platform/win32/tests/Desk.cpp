@@ -14,13 +14,13 @@ void send(std::vector<INPUT> inputs)
     settle();
 }
 
-INPUT keyInput(WORD key, bool up)
+INPUT keyInput(WORD key, bool up, bool extended = false)
 {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = key;
     input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
     return input;
 }
 
@@ -94,14 +94,14 @@ void settle()
     }
 }
 
-void press(WORD key, const std::vector<WORD>& modifiers)
+void press(WORD key, const std::vector<WORD>& modifiers, bool extended)
 {
     std::vector<INPUT> inputs;
     inputs.reserve(2 * modifiers.size() + 2);
     for (WORD modifier : modifiers)
         inputs.push_back(keyInput(modifier, false));
-    inputs.push_back(keyInput(key, false));
-    inputs.push_back(keyInput(key, true));
+    inputs.push_back(keyInput(key, false, extended));
+    inputs.push_back(keyInput(key, true, extended));
     for (auto modifier = std::rbegin(modifiers); modifier != std::rend(modifiers); ++modifier)
         inputs.push_back(keyInput(*modifier, true));
     send(inputs);

@@ -23,7 +23,7 @@ bool pumpUntil(const std::function<bool()>& condition, DWORD milliseconds = 3000
 void settle();
 
 // A key pressed and released with the modifiers held (VK_SHIFT, VK_CONTROL, VK_MENU).
-void press(WORD key, const std::vector<WORD>& modifiers = {});
+void press(WORD key, const std::vector<WORD>& modifiers = {}, bool extended = false);
 // A character typed as the keyboard types it.
 void type(wchar_t character);
 // The pointer moved there; it returns once the pointer rests there.

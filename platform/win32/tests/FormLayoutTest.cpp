@@ -2,11 +2,15 @@
 #include "ShownForm.h"
 
 #include "application/TApplication.h"
+#include "behaviour/FormDesign.h"
+#include "behaviour/LayoutCases.h"
 #include "text/WideText.h"
 
 #include <commctrl.h> // CLR_DEFAULT
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -17,15 +21,67 @@ constexpr COLORREF purple = RGB(128, 0, 128);
 constexpr COLORREF olive = RGB(128, 128, 0);
 constexpr COLORREF navy = RGB(0, 0, 128);
 
+// The Windows window as the shared layout cases see it.
+class WindowsLayout final : public behaviour::ShownLayout {
+public:
+    explicit WindowsLayout(const platform::FormClient& client)
+        : client_(client)
+    {
+    }
+
+    std::vector<std::string> componentNames() const override
+    {
+        std::vector<std::string> names;
+        for (const auto& component : client_.components())
+            names.push_back(component->name());
+        return names;
+    }
+
+    std::optional<behaviour::Rect> boundsOf(std::string_view name) const override
+    {
+        const platform::TControl* component = client_.findComponent(name);
+        if (component == nullptr)
+            return std::nullopt;
+        return behaviour::Rect{component->left(), component->top(), component->width(), component->height()};
+    }
+
+    std::string textOf(std::string_view name) const override
+    {
+        const platform::TControl* component = client_.findComponent(name);
+        if (component == nullptr)
+            return {};
+        if (const auto* label = dynamic_cast<const platform::TLabel*>(component))
+            return label->Caption();
+        return platform::narrowed(desk::textOf(component->handle()));
+    }
+
+    std::string hintOf(std::string_view name) const override
+    {
+        const auto* control = dynamic_cast<const platform::TWinControl*>(client_.findComponent(name));
+        return control != nullptr && control->showHint() ? control->hint() : std::string();
+    }
+
+    behaviour::Rect scaled(behaviour::Rect designed) const override { return designed; }
+
+private:
+    const platform::FormClient& client_;
+};
+
+TEST_F(FormLayout, IsLaidOutAsDesigned)
+{
+    EXPECT_EQ(behaviour::layoutMismatches(WindowsLayout(*form().client())), std::vector<std::string>{});
+}
+
 TEST_F(FormLayout, TheWindowOpensAtItsDesignedPlaceAndSizeWithACloseButtonOnly)
 {
     const RECT frame = desk::screenRect(window());
-    EXPECT_EQ(frame.left, 566);
-    EXPECT_EQ(frame.top, 118);
-    EXPECT_EQ(frame.right - frame.left, 424);
-    EXPECT_EQ(frame.bottom - frame.top, 318);
+    const behaviour::Rect designed = behaviour::formDesign().frame;
+    EXPECT_EQ(frame.left, designed.left);
+    EXPECT_EQ(frame.top, designed.top);
+    EXPECT_EQ(frame.right - frame.left, designed.width);
+    EXPECT_EQ(frame.bottom - frame.top, designed.height);
     EXPECT_EQ(desk::classOf(window()), L"TForm1");
-    EXPECT_EQ(desk::textOf(window()), L"Tirelon - Dulcimo 2003 - www.dulcimo.example");
+    EXPECT_EQ(platform::narrowed(desk::textOf(window())), behaviour::formDesign().title);
     const auto style = static_cast<DWORD>(GetWindowLongW(window(), GWL_STYLE));
     EXPECT_EQ(
         style & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME), DWORD{WS_CAPTION | WS_SYSMENU | WS_THICKFRAME});
@@ -40,8 +96,6 @@ struct WindowedComponent {
     const char* name;
     const wchar_t* windowClass;
     int identifier;
-    RECT place;
-    const wchar_t* text;
 };
 
 void PrintTo(const WindowedComponent& component, std::ostream* out)
@@ -51,19 +105,19 @@ void PrintTo(const WindowedComponent& component, std::ostream* out)
 
 class WindowedComponents : public FormLayout, public testing::WithParamInterface<WindowedComponent> { };
 
-TEST_P(WindowedComponents, AreSystemControlsWhereTheFormPutsThem)
+TEST_P(WindowedComponents, AreSystemControlsWhereTheirComponentsAre)
 {
     const WindowedComponent& expected = GetParam();
-    HWND const control = component<platform::TControl>(expected.name).handle();
+    const auto& shown = component<platform::TControl>(expected.name);
+    HWND const control = shown.handle();
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(GetParent(control), window());
     EXPECT_EQ(desk::classOf(control), expected.windowClass);
     EXPECT_EQ(GetDlgCtrlID(control), expected.identifier);
     const RECT place = placeOf(control);
-    EXPECT_TRUE(EqualRect(&place, &expected.place))
+    EXPECT_TRUE(EqualRect(&place, &shown.bounds()))
         << place.left << "," << place.top << " " << place.right - place.left << "x"
         << place.bottom - place.top;
-    EXPECT_EQ(desk::textOf(control), expected.text);
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
     EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
@@ -72,10 +126,8 @@ TEST_P(WindowedComponents, AreSystemControlsWhereTheFormPutsThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(BoxesAndButton, WindowedComponents,
-    testing::Values(WindowedComponent{"Edit1", L"Edit", 1, {72, 112, 122, 133}, L"0"},
-        WindowedComponent{"Edit2", L"Edit", 2, {168, 112, 218, 133}, L"0"},
-        WindowedComponent{"Edit3", L"Edit", 3, {264, 112, 314, 133}, L"0"},
-        WindowedComponent{"BitBtn1", L"Button", 4, {168, 152, 265, 177}, L"&OBLICZ !"}));
+    testing::Values(WindowedComponent{"Edit1", L"Edit", 1}, WindowedComponent{"Edit2", L"Edit", 2},
+        WindowedComponent{"Edit3", L"Edit", 3}, WindowedComponent{"BitBtn1", L"Button", 4}));
 
 TEST_F(FormLayout, TheBoxesAreSunkenSingleLinesWithoutALimitThatHideTheirSelection)
 {
@@ -90,12 +142,11 @@ TEST_F(FormLayout, TheBoxesAreSunkenSingleLinesWithoutALimitThatHideTheirSelecti
     EXPECT_EQ(GetWindowLongW(button().handle(), GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
 }
 
+// What a label's design comes to on Windows; its place, text and font
+// height are the form's (behaviour::formDesign()).
 struct LabelDesign {
     int number;
-    RECT place;
     bool designedText; // the credit line and the web address are this program's own
-    const wchar_t* text;
-    int fontHeight; // 0: the window's, 11
     COLORREF colour;
 };
 
@@ -130,42 +181,34 @@ protected:
 // strike the form was made with, that is the designed size; Wine's
 // Central European MS Sans Serif has only the 13- and 16-pixel strikes,
 // so Label3, Label4, Label5 and Label7 come out smaller than designed.
-TEST_P(Labels, SitWhereDesignedSizedToTheirTextInTheirColour)
+TEST_P(Labels, AreSizedToTheirTextInTheirColour)
 {
     const LabelDesign& design = GetParam();
+    const behaviour::ComponentDesign* designed
+        = &behaviour::designOf("Label" + std::to_string(design.number));
     const platform::TLabel& shown = label(design.number);
-    EXPECT_EQ(shown.left(), design.place.left);
-    EXPECT_EQ(shown.top(), design.place.top);
-    EXPECT_EQ(shown.Caption(), platform::narrowed(design.text));
     int cellHeight = 0;
-    const SIZE extent = extentOf(design.text, design.fontHeight == 0 ? 11 : design.fontHeight, &cellHeight);
+    const std::wstring text = platform::widened(designed->text);
+    const SIZE extent
+        = extentOf(text.c_str(), designed->ownFontHeight == 0 ? 11 : designed->ownFontHeight, &cellHeight);
     EXPECT_EQ(shown.width(), extent.cx);
     EXPECT_EQ(shown.height(), extent.cy);
-    if (design.designedText && cellHeight == design.place.bottom - design.place.top) {
-        EXPECT_EQ(shown.width(), design.place.right - design.place.left);
-        EXPECT_EQ(shown.height(), design.place.bottom - design.place.top);
+    if (design.designedText && cellHeight == designed->bounds.height) {
+        EXPECT_EQ(shown.width(), designed->bounds.width);
+        EXPECT_EQ(shown.height(), designed->bounds.height);
     }
-    EXPECT_EQ(shown.hasOwnFont(), design.fontHeight != 0);
+    EXPECT_EQ(shown.hasOwnFont(), designed->ownFontHeight != 0);
     const COLORREF colour = design.colour == CLR_DEFAULT ? GetSysColor(COLOR_WINDOWTEXT) : design.colour;
     EXPECT_TRUE(desk::anyPixelIs(window(), shown.placeOnClient(), colour));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllThirteen, Labels,
-    testing::Values(LabelDesign{1, {56, 48, 373, 64}, true,
-                        L"Podaj długość, szerokość i wysokość akwarium w cm", 15, CLR_DEFAULT},
-        LabelDesign{2, {16, 16, 397, 29}, true,
-            L"Program oblicza ile litrów wody może pomieścić akwarium o podanych wymiarach", 11, red},
-        LabelDesign{3, {56, 192, 191, 212}, true, L"Akwarium mieści: ", 17, purple},
-        LabelDesign{4, {216, 192, 225, 212}, true, L"?", 17, olive},
-        LabelDesign{5, {296, 192, 378, 212}, true, L"litrów wody", 17, purple},
-        LabelDesign{6, {128, 232, 297, 245}, false, L"Autor - Dulcimo 2003", 0, CLR_DEFAULT},
-        LabelDesign{7, {152, 256, 276, 280}, false, L"www.dulcimo.example", 19, red},
-        LabelDesign{8, {184, 96, 232, 109}, true, L"szerokość", 0, CLR_DEFAULT},
-        LabelDesign{9, {96, 96, 135, 109}, true, L"dłogość", 0, CLR_DEFAULT},
-        LabelDesign{10, {288, 96, 335, 109}, true, L"wysokość", 0, CLR_DEFAULT},
-        LabelDesign{11, {128, 120, 142, 133}, true, L"cm", 0, CLR_DEFAULT},
-        LabelDesign{12, {224, 120, 238, 133}, true, L"cm", 0, CLR_DEFAULT},
-        LabelDesign{13, {320, 120, 334, 133}, true, L"cm", 0, CLR_DEFAULT}));
+    testing::Values(LabelDesign{1, true, CLR_DEFAULT}, LabelDesign{2, true, red},
+        LabelDesign{3, true, purple}, LabelDesign{4, true, olive}, LabelDesign{5, true, purple},
+        LabelDesign{6, false, CLR_DEFAULT}, LabelDesign{7, false, red}, LabelDesign{8, true, CLR_DEFAULT},
+        LabelDesign{9, true, CLR_DEFAULT}, LabelDesign{10, true, CLR_DEFAULT},
+        LabelDesign{11, true, CLR_DEFAULT}, LabelDesign{12, true, CLR_DEFAULT},
+        LabelDesign{13, true, CLR_DEFAULT}));
 
 TEST_F(FormLayout, TheComponentsShareOneFontObjectForEachFaceAndHeight)
 {

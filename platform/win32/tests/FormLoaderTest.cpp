@@ -136,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Refusals, RefusedDescription,
         Refusal{"object F: TF\n  Left = 'left'\nend\n", "Invalid property value"},
         Refusal{"object F: TF\n  object A: TBitBtn\n    Kind = 'bkOK'\n  end\nend\n",
             "Invalid property value: Kind = bkOK"},
-        Refusal{"object F: TF\n  object A: TLabel\n    FocusControl = B\n  end\nend\n",
-            "Invalid property value: A.FocusControl = B"},
+        Refusal{"object F: TF\n  object A: TLabel\n    buddy = B\n  end\nend\n",
+            "Invalid property value: A.buddy = B"},
         Refusal{"object F: TF\n  object A: TLabel\n  end\n  object A: TEdit\n  end\nend\n",
             "A component named A already exists"}));
 

@@ -1,6 +1,9 @@
 #include "Desk.h"
 #include "ShownForm.h"
 
+#include "behaviour/FormDesign.h"
+#include "text/WideText.h"
+
 #include <commctrl.h>
 
 #include <cstdlib>
@@ -56,7 +59,7 @@ TEST_F(Hints, EachBoxHasTheHintAndNothingElseHasOne)
         tool.cbSize = TTTOOLINFOW_V2_SIZE;
         tool.lpszText = text;
         ASSERT_TRUE(SendMessageW(tooltip, TTM_ENUMTOOLSW, index, reinterpret_cast<LPARAM>(&tool)));
-        EXPECT_STREQ(text, L"TYLKO CYFRY!");
+        EXPECT_EQ(platform::narrowed(text), behaviour::designOf("Edit1").hint);
         tools.insert(reinterpret_cast<HWND>(tool.uId));
     }
     EXPECT_EQ(tools, (std::set<HWND>{edit(1).handle(), edit(2).handle(), edit(3).handle()}));
@@ -80,7 +83,7 @@ TEST_F(Hints, AHintShowsJustBelowThePointerOverABoxAndNotOverTheButton)
         [this] { return form().hints().handle() != nullptr && IsWindowVisible(form().hints().handle()); },
         3000));
     HWND const tooltip = form().hints().handle();
-    EXPECT_EQ(desk::textOf(tooltip), L"TYLKO CYFRY!");
+    EXPECT_EQ(platform::narrowed(desk::textOf(tooltip)), behaviour::designOf("Edit2").hint);
     EXPECT_EQ(desk::pixel(tooltip, 2, 2), GetSysColor(COLOR_INFOBK));
     const RECT shown = desk::screenRect(tooltip);
     EXPECT_GE(shown.top, rest.y);

@@ -2,6 +2,7 @@
 #include "Desk.h"
 #include "SampleForm.h"
 #include "ShownForm.h"
+#include "behaviour/KeyCases.h"
 
 #include <functional>
 #include <string>
@@ -116,21 +117,6 @@ TEST_F(Keyboard, AKeyThatMovesTheFocusOrClicksGivesTheComponentNoCharacter)
     EXPECT_EQ(label(4).Caption(), "1");
 }
 
-TEST_F(Keyboard, ArrowsOnTheButtonMoveRoundTheTabOrder)
-{
-    struct Step {
-        WORD key;
-        HWND expected;
-    };
-    for (const Step step : {Step{VK_RIGHT, edit(1).handle()}, Step{VK_DOWN, edit(1).handle()},
-             Step{VK_LEFT, edit(3).handle()}, Step{VK_UP, edit(3).handle()}}) {
-        button().setFocus();
-        desk::settle();
-        desk::press(step.key);
-        EXPECT_EQ(GetFocus(), step.expected) << step.key;
-    }
-}
-
 TEST_F(Keyboard, ArrowsInABoxMoveTheCaret)
 {
     edit(1).setText("123");
@@ -183,49 +169,92 @@ struct KeyCase {
     bool clicks;
 };
 
-void PrintTo(const KeyCase& key, std::ostream* out)
+// A key of the shared table, pressed as a Windows keyboard sends it.
+void press(const behaviour::Stroke& stroke)
 {
-    *out << key.name;
+    using Key = behaviour::Stroke::Key;
+    std::vector<WORD> modifiers;
+    if (stroke.shift)
+        modifiers.push_back(VK_SHIFT);
+    if (stroke.control)
+        modifiers.push_back(VK_CONTROL);
+    if (stroke.alt)
+        modifiers.push_back(VK_MENU);
+    WORD key = 0;
+    switch (stroke.key) {
+    case Key::Tab:
+        key = VK_TAB;
+        break;
+    case Key::Enter:
+    case Key::KeypadEnter:
+        key = VK_RETURN;
+        break;
+    case Key::Space:
+        key = VK_SPACE;
+        break;
+    case Key::Escape:
+        key = VK_ESCAPE;
+        break;
+    case Key::F1:
+        key = VK_F1;
+        break;
+    case Key::Left:
+        key = VK_LEFT;
+        break;
+    case Key::Right:
+        key = VK_RIGHT;
+        break;
+    case Key::Up:
+        key = VK_UP;
+        break;
+    case Key::Down:
+        key = VK_DOWN;
+        break;
+    case Key::Letter:
+        key = static_cast<WORD>(static_cast<unsigned char>(stroke.letter));
+        break;
+    }
+    // The keypad's Enter is the extended one.
+    desk::press(key, modifiers, stroke.key == Key::KeypadEnter);
 }
 
-class KeysThatClick : public Keyboard, public testing::WithParamInterface<KeyCase> { };
-
-TEST_P(KeysThatClick, CalculateOrNot)
+TEST_F(Keyboard, KeysThatClick)
 {
-    enterSides("100", "50", "40");
-    label(4).setCaption("?");
-    component<platform::TWinControl>(GetParam().focus).setFocus();
-    desk::settle();
-    desk::press(GetParam().key, GetParam().modifiers);
-    EXPECT_EQ(label(4).Caption(), GetParam().clicks ? "200" : "?");
+    for (const behaviour::ClickCase& each : behaviour::clickCases()) {
+        enterSides("100", "50", "40");
+        label(4).setCaption("?");
+        component<platform::TWinControl>(each.focus).setFocus();
+        desk::settle();
+        press(each.stroke);
+        desk::settle();
+        EXPECT_EQ(label(4).Caption(), each.clicks ? "200" : "?") << each.name;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(OnTheButtonAndInABox, KeysThatClick,
-    testing::Values(KeyCase{"Space on the button", "BitBtn1", VK_SPACE, {}, true},
-        KeyCase{"Enter on the button", "BitBtn1", VK_RETURN, {}, true},
-        KeyCase{"Shift+Enter on the button", "BitBtn1", VK_RETURN, {VK_SHIFT}, false},
-        KeyCase{"Ctrl+Enter on the button", "BitBtn1", VK_RETURN, {VK_CONTROL}, false},
-        KeyCase{"Alt+Enter on the button", "BitBtn1", VK_RETURN, {VK_MENU}, false},
-        KeyCase{"Enter in a box", "Edit1", VK_RETURN, {}, false},
-        KeyCase{"Alt+O in a box", "Edit2", 'O', {VK_MENU}, true},
-        KeyCase{"Alt+Shift+O in a box", "Edit3", 'O', {VK_MENU, VK_SHIFT}, true},
-        KeyCase{"Alt+O on the button", "BitBtn1", 'O', {VK_MENU}, true},
-        KeyCase{"o on the button", "BitBtn1", 'O', {}, true},
-        KeyCase{"O on the button", "BitBtn1", 'O', {VK_SHIFT}, true},
-        KeyCase{"another letter on the button", "BitBtn1", 'K', {}, false},
-        KeyCase{"Escape on the button", "BitBtn1", VK_ESCAPE, {}, false},
-        KeyCase{"F1 on the button", "BitBtn1", VK_F1, {}, false},
-        KeyCase{"F1 in a box", "Edit1", VK_F1, {}, false}));
-
-TEST_F(Keyboard, OInABoxIsText)
+TEST_F(Keyboard, KeysThatMoveTheFocus)
 {
-    enterSides("100", "50", "40");
-    label(4).setCaption("?");
-    edit(2).setFocus();
-    edit(2).selectAll();
-    desk::press('O');
-    EXPECT_EQ(edit(2).Text(), "o");
-    EXPECT_EQ(label(4).Caption(), "?");
+    for (const behaviour::FocusCase& each : behaviour::focusCases()) {
+        component<platform::TWinControl>(each.from).setFocus();
+        desk::settle();
+        press(each.stroke);
+        desk::settle();
+        EXPECT_EQ(GetFocus(), component<platform::TWinControl>(each.to).handle()) << each.name;
+    }
+}
+
+TEST_F(Keyboard, KeysThatTypeOrNot)
+{
+    for (const behaviour::TypingCase& each : behaviour::typingCases()) {
+        auto& box = component<platform::TEdit>(each.box);
+        box.setText("10");
+        box.setFocus();
+        box.selectAll();
+        desk::settle();
+        press(each.stroke);
+        desk::settle();
+        EXPECT_EQ(box.Text(), each.text) << each.name;
+        EXPECT_EQ(label(4).Caption(), "?") << each.name;
+    }
 }
 
 TEST_F(Keyboard, EscapeAndF1OpenNothingAndMoveNoFocus)

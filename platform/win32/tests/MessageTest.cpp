@@ -3,9 +3,11 @@
 #include "ShownForm.h"
 
 #include "application/TApplication.h"
+#include "behaviour/CalculationCases.h"
 #include "errors/EAbort.h"
 #include "messages/EResNotFound.h"
 #include "messages/ErrorDisplay.h"
+#include "text/WideText.h"
 
 #include <algorithm>
 #include <functional>
@@ -86,16 +88,29 @@ TEST_F(Messages, AConversionFailureIsShownByTheErrorDisplayModalForTheApplicatio
     EXPECT_EQ(label(4).Caption(), "?");
 }
 
-TEST_F(Messages, TheRejectedTextIsShownExactlyAsTyped)
+TEST_F(Messages, AClickCalculates)
 {
-    edit(3).setText("%s %n &x <b>ż</b>");
-    edit(1).setText("1");
-    edit(2).setText("1");
-    const BoxWatcher watcher;
-    button().click();
-    const auto boxes = watcher.boxes();
-    ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_EQ(boxes[0].text, L"'%s %n &x <b>ż</b>' is not a valid integer value.");
+    using Box = behaviour::CalculationCase::Box;
+    const calc::DecimalSeparator separator = TApplication::instance()->decimalSeparator();
+    for (const behaviour::CalculationCase& each : behaviour::calculationCases()) {
+        enterSides(each.sides[0], each.sides[1], each.sides[2]);
+        label(4).setCaption("?");
+        const BoxWatcher watcher;
+        button().click();
+        const auto boxes = watcher.boxes();
+        EXPECT_EQ(label(4).Caption(), behaviour::expectedResult(each, separator.text())) << each.name;
+        if (each.box == Box::None) {
+            EXPECT_TRUE(boxes.empty()) << each.name;
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1U) << each.name;
+        const bool zero = each.box == Box::Zero;
+        EXPECT_EQ(boxes[0].text,
+            zero ? L"podane dane nie są odpowiednie. Podaj dane w centymetrach"
+                 : platform::widened(each.errorText))
+            << each.name;
+        EXPECT_EQ(boxes[0].caption, zero ? L"BŁĄD!!" : TApplication::instance()->title()) << each.name;
+    }
 }
 
 TEST_F(Messages, AnyErrorIsShownWithItsFullStopAndTheMouseReleased)

@@ -2,9 +2,11 @@
 
 #include "Desk.h"
 
+#include "application/TApplication.h"
+
 void ShownForm::SetUp()
 {
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<TForm1>(*platform::TApplication::instance());
     form_->showDesigned();
     ASSERT_TRUE(desk::pumpUntil([this] { return GetForegroundWindow() == window() && edit(1).focused(); }))
         << "the window did not come up with the focus in Edit1";
