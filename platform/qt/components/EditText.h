@@ -22,6 +22,13 @@ public:
     // other are undone together.
     enum class Grouping { Alone, Typing };
 
+    // The caret and the selection's anchor, kept from before an operation
+    // to tell what it changed.
+    struct Marks {
+        int caret;
+        int anchor;
+    };
+
     const QString& text() const { return text_; }
     int size() const { return int(text_.size()); }
     int caret() const { return caret_; }
@@ -29,6 +36,7 @@ public:
     int selectionStart() const { return qMin(anchor_, caret_); }
     int selectionEnd() const { return qMax(anchor_, caret_); }
     bool hasSelection() const { return anchor_ != caret_; }
+    Marks marks() const { return {caret_, anchor_}; }
     QString selectedText() const;
     bool canUndo() const { return undo_.has_value(); }
 

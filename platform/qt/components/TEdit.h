@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/EditKeys.h"
 #include "components/EditLine.h"
 #include "components/EditText.h"
 #include "components/PrimarySelection.h"
@@ -87,15 +88,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // The caret and selection before an operation, to tell what it changed.
-    struct Marks {
-        int caret;
-        int anchor;
-    };
+    using Marks = EditText::Marks;
 
-    struct KeyBinding;
-    static const KeyBinding* bindingFor(const QKeyEvent& event);
-
+    void run(EditAction action);
     void moveCaret(int position, bool extend);
     // A move of the caret the person made: a selection it makes is offered
     // as the primary selection.
@@ -105,12 +100,11 @@ private:
     void replaceSelection(const QString& text, EditText::Grouping grouping = EditText::Grouping::Alone);
     void eraseTo(int position);
     void changed(const Marks& before, const std::optional<EditText::Change>& change = std::nullopt);
-    void tellScreenReader(const Marks& before, const std::optional<EditText::Change>& change);
     void restartCaret();
     void fitToFont();
     void initStyleOption(QStyleOptionFrame& option) const;
     QRect textArea() const;
-    Marks marks() const { return {text_.caret(), text_.anchor()}; }
+    Marks marks() const { return text_.marks(); }
 
     EditText text_;
     EditLine line_;
