@@ -175,6 +175,9 @@ void EditTest::editingKeys_data()
         << "12 34" << Selection{5, 5} << QStringList{"Ctrl+Backspace"} << "12 " << Selection{3, 3};
     QTest::newRow("Ctrl+Z undoes the keys typed")
         << "100" << Selection{0, 3} << QStringList{"4", "2", "Ctrl+Z"} << "100" << Selection{0, 3};
+    QTest::newRow("Ctrl+A, a letter, Ctrl+Z on a long text")
+        << QString(100'000, QLatin1Char('9')) << Selection{0, 0} << QStringList{"Ctrl+A", "X", "Ctrl+Z"}
+        << QString(100'000, QLatin1Char('9')) << Selection{0, 100'000};
     QTest::newRow("Ctrl+X, End, Ctrl+V")
         << "1234" << Selection{0, 2} << QStringList{"Ctrl+X", "End", "Ctrl+V"} << "3412" << Selection{4, 4};
     QTest::newRow("Ctrl+C, Right, Ctrl+V")

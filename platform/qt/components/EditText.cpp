@@ -8,11 +8,6 @@ namespace platform {
 
 namespace {
 
-// Undo keeps what an edit removed up to this many characters: a pasted
-// novel that was typed over would otherwise stay in memory until the next
-// edit, for one Ctrl+Z that nobody is likely to press.
-constexpr int undoLimit = 1 << 16;
-
 // A character as a reader sees it may be made of several code units; it is
 // looked for within this many of a caret place, so that a step of the caret
 // never scans the text beyond it.
@@ -71,10 +66,9 @@ void EditText::remember(const Change& change, Grouping grouping)
         undo_->insertedLength += int(change.inserted.size());
         return;
     }
-    if (change.removed.size() > undoLimit)
-        undo_.reset();
-    else
-        undo_ = UndoStep{change.position, change.removed, int(change.inserted.size()), grouping};
+    // What was removed is kept whole, however long: a text replaced whole
+    // is the old text itself, handed over without a copy.
+    undo_ = UndoStep{change.position, change.removed, int(change.inserted.size()), grouping};
 }
 
 EditText::Change EditText::replaceSelection(const QString& inserted, Grouping grouping)

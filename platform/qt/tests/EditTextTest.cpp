@@ -15,7 +15,8 @@ private slots:
     void replacingTheSelectionPutsTheCaretAfterTheInsertedText();
     void undoGivesBackTheTextBeforeTheLastEditAndAgainTheEdit();
     void keysTypedOneAfterAnotherAreUndoneTogether();
-    void undoDoesNotKeepAHugeRemovedText();
+    void undoGivesBackAHugeRemovedText_data();
+    void undoGivesBackAHugeRemovedText();
     void theCaretStepsOverWholeCharacters_data();
     void theCaretStepsOverWholeCharacters();
     void wordsAreRunsOfAnythingButSpaces_data();
@@ -95,15 +96,28 @@ void EditTextTest::keysTypedOneAfterAnotherAreUndoneTogether()
     QCOMPARE(edit.text(), QStringLiteral("4251"));
 }
 
-void EditTextTest::undoDoesNotKeepAHugeRemovedText()
+void EditTextTest::undoGivesBackAHugeRemovedText_data()
 {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::newRow("the whole text typed over") << 0 << 1'000'000;
+    QTest::newRow("most of it typed over") << 1 << 999'999;
+}
+
+void EditTextTest::undoGivesBackAHugeRemovedText()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
     EditText edit;
-    edit.setText(QString(1'000'000, QLatin1Char('9')));
-    edit.setSelection(0, edit.size());
-    edit.replaceSelection(QStringLiteral("1"));
-    QVERIFY(!edit.canUndo());
-    QVERIFY(!edit.undo());
-    QCOMPARE(edit.text(), QStringLiteral("1"));
+    const QString huge = QString(500'000, QLatin1Char('9')) + QString(500'000, QLatin1Char('8'));
+    edit.setText(huge);
+    edit.setSelection(start, end);
+    edit.replaceSelection(QStringLiteral("1"), EditText::Grouping::Typing);
+    edit.replaceSelection(QStringLiteral("2"), EditText::Grouping::Typing);
+    QVERIFY(edit.undo());
+    QCOMPARE(edit.text(), huge);
+    QCOMPARE(edit.selectionStart(), start);
+    QCOMPARE(edit.selectionEnd(), end);
 }
 
 void EditTextTest::theCaretStepsOverWholeCharacters_data()
