@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
@@ -96,6 +97,71 @@ QList<MenuEntry> contextMenuOf(platform::TEdit& box)
     return entries;
 }
 
+// How a box of either kind finds words in its text: where Ctrl+Right stops
+// from the start and Ctrl+Left from the end, what Ctrl+Backspace from the
+// end and Ctrl+Del from the start leave, one word at a time, and what a
+// double click selects at each caret place, for a text that fits in view.
+struct WordSteps {
+    QList<int> right;
+    QList<int> left;
+    QStringList backspaced;
+    QStringList deleted;
+    QList<QPair<int, int>> doubleClicked;
+    bool operator==(const WordSteps&) const = default;
+};
+
+template <typename Box> QList<int> caretStops(Box& box, int from, Qt::Key key)
+{
+    QList<int> stops;
+    box.setCursorPosition(from);
+    for (int last = -1; box.cursorPosition() != last;) {
+        last = box.cursorPosition();
+        QTest::keyClick(&box, key, Qt::ControlModifier);
+        stops.append(box.cursorPosition());
+    }
+    return stops;
+}
+
+template <typename Box> QStringList wordsErased(Box& box, const QString& text, int from, Qt::Key key)
+{
+    QStringList left;
+    box.setText(text);
+    box.setCursorPosition(from);
+    for (QString last; !box.text().isEmpty() && box.text() != last;) {
+        last = box.text();
+        QTest::keyClick(&box, key, Qt::ControlModifier);
+        left.append(box.text());
+    }
+    box.setText(text);
+    return left;
+}
+
+template <typename Box> WordSteps wordStepsOf(Box& box, const QString& text, bool inView)
+{
+    box.setText(text);
+    WordSteps steps{caretStops(box, 0, Qt::Key_Right), caretStops(box, int(text.size()), Qt::Key_Left),
+        wordsErased(box, text, int(text.size()), Qt::Key_Backspace),
+        wordsErased(box, text, 0, Qt::Key_Delete), {}};
+    box.setCursorPosition(0);
+    for (int position = 0; inView && position <= text.size(); ++position) {
+        // A point whose nearest caret place is this one, if there is one.
+        QPoint at(-1, box.height() / 2);
+        for (int x = 0; x < box.width() && at.x() < 0; ++x)
+            if (box.cursorPositionAt(QPoint(x, at.y())) == position)
+                at.setX(x);
+        if (at.x() < 0)
+            continue; // inside a character
+        // Double clicks alone: a press soon after one would be a triple click.
+        QMouseEvent click(
+            QEvent::MouseButtonDblClick, at, box.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&box, &click);
+        steps.doubleClicked.append(box.hasSelectedText()
+                ? QPair<int, int>(box.selectionStart(), box.selectionEnd())
+                : QPair<int, int>(box.cursorPosition(), box.cursorPosition()));
+    }
+    return steps;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Selection)
@@ -105,6 +171,23 @@ namespace QTest {
 template <> char* toString(const Selection& selection)
 {
     return qstrdup(QByteArray::number(selection.anchor) + "," + QByteArray::number(selection.caret));
+}
+template <> char* toString(const WordSteps& steps)
+{
+    QStringList clicked;
+    for (const auto& [start, end] : steps.doubleClicked)
+        clicked.append(QStringLiteral("%1-%2").arg(start).arg(end));
+    const auto numbers = [](const QList<int>& list) {
+        QStringList texts;
+        for (const int number : list)
+            texts.append(QString::number(number));
+        return texts.join(QLatin1Char(','));
+    };
+    return qstrdup(
+        QStringLiteral("right %1; left %2; backspaced %3; deleted %4; double clicks %5")
+            .arg(numbers(steps.right), numbers(steps.left), steps.backspaced.join(QLatin1Char('|')),
+                steps.deleted.join(QLatin1Char('|')), clicked.join(QLatin1Char(' ')))
+            .toUtf8());
 }
 template <> char* toString(const MenuEntry& entry)
 {
@@ -119,6 +202,8 @@ class EditTest : public QObject {
 private slots:
     void editingKeys_data();
     void editingKeys();
+    void wordsAreThoseALineEditFinds_data();
+    void wordsAreThoseALineEditFinds();
     void theBoxClaimsExactlyTheKeysItHandles_data();
     void theBoxClaimsExactlyTheKeysItHandles();
     void aDragSelectsAndADoubleClickSelectsAWord();
@@ -206,6 +291,38 @@ void EditTest::editingKeys()
     QCOMPARE(box->hasSelectedText() ? box->selectionEnd() + box->selectionStart() - box->cursorPosition()
                                     : box->cursorPosition(),
         after.anchor);
+}
+
+void EditTest::wordsAreThoseALineEditFinds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("inView");
+    for (const QString& text :
+        {QStringLiteral("ab cd-ef  gh"), QStringLiteral("12,5 cm  x"), QStringLiteral("don't stop"),
+            QStringLiteral("x  -- y.z"), QStringLiteral("zażółć gęślą jaźń"), QStringLiteral("a\u00a0b\tc"),
+            QStringLiteral("日本語のテキスト"), QStringLiteral("  $100 + 5%  "),
+            QStringLiteral("e\u0301e\u0301 x"), QString::fromUcs4(U"a\U0001F600b c"), QString()})
+        QTest::newRow(qPrintable(text)) << text << true;
+    // Words and runs of punctuation far longer than the box: its keys.
+    QString longText;
+    for (const int length : {300, 1000})
+        longText
+            += QString(length, QLatin1Char('9')) + QString(length, QLatin1Char(',')) + QStringLiteral(" ");
+    QTest::newRow("long words") << longText << false;
+}
+
+void EditTest::wordsAreThoseALineEditFinds()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, inView);
+    QWidget window;
+    platform::TEdit box(&window);
+    QLineEdit reference(&window);
+    box.setGeometry(0, 0, 400, 21);
+    reference.setGeometry(0, 30, 400, 21);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(wordStepsOf(box, text, inView), wordStepsOf(reference, text, inView));
 }
 
 void EditTest::theBoxClaimsExactlyTheKeysItHandles_data()

@@ -1,6 +1,7 @@
 #include "components/EditText.h"
 
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 #include <utility>
 
@@ -12,6 +13,11 @@ namespace {
 // looked for within this many of a caret place, so that a step of the caret
 // never scans the text beyond it.
 constexpr int clusterReach = 32;
+
+// Words are looked for in pieces of the text from a caret place, the first
+// this long and each next one twice as long, so that a step over a word
+// costs about the word's length, however long the text.
+constexpr int wordReach = 256;
 
 // A text that shrank to well under the room it holds gives the room back.
 constexpr qsizetype spareRoom = 4096;
@@ -121,35 +127,44 @@ int EditText::nextCharacter(int position) const
 int EditText::previousWordStart(int position) const
 {
     position = bounded(position);
-    while (position > 0 && text_.at(position - 1).isSpace())
-        --position;
-    while (position > 0 && !text_.at(position - 1).isSpace())
-        --position;
-    return position;
+    for (int reach = wordReach;; reach *= 2) {
+        int start = qMax(0, position - reach);
+        if (start > 0 && text_.at(start).isLowSurrogate())
+            --start;
+        const QTextLayout piece(QString::fromRawData(text_.constData() + start, position - start));
+        const int previous = start + piece.previousCursorPosition(position - start, QTextLayout::SkipWords);
+        if (previous > start || start == 0)
+            return previous;
+        // The word goes on before the piece: on from its first character, looked at again.
+        position = start + 1;
+    }
 }
 
 int EditText::nextWordStart(int position) const
 {
     position = bounded(position);
-    while (position < size() && !text_.at(position).isSpace())
-        ++position;
-    while (position < size() && text_.at(position).isSpace())
-        ++position;
-    return position;
+    for (int reach = wordReach;; reach *= 2) {
+        int end = qMin(size(), position + reach);
+        if (end < size() && text_.at(end).isLowSurrogate())
+            ++end;
+        const QTextLayout piece(QString::fromRawData(text_.constData() + position, end - position));
+        const int next = position + piece.nextCursorPosition(0, QTextLayout::SkipWords);
+        if (next < end || end == size())
+            return next;
+        // The word goes on past the piece: on from its last character, looked at again.
+        position = end - 1;
+    }
 }
 
 std::pair<int, int> EditText::wordAt(int position) const
 {
-    if (text_.isEmpty())
-        return {0, 0};
-    const int at = qMin(bounded(position), size() - 1);
-    const bool spaces = text_.at(at).isSpace();
-    int start = at;
-    while (start > 0 && text_.at(start - 1).isSpace() == spaces)
-        --start;
-    int end = at + 1;
-    while (end < size() && text_.at(end).isSpace() == spaces)
-        ++end;
+    // The word that starts before the character at the place, without the
+    // spaces after it unless the place is among them.
+    position = bounded(position);
+    const int start = previousWordStart(qMin(position + 1, size()));
+    int end = nextWordStart(start);
+    while (end > position && text_.at(end - 1).isSpace())
+        --end;
     return {start, end};
 }
 

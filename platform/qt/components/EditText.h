@@ -54,12 +54,14 @@ public:
     std::optional<Change> undo();
 
     // Neighbouring caret places: whole characters as a reader sees them,
-    // and words as runs of anything but spaces.
+    // and the starts of words as Qt's own line edit finds them, where runs
+    // of letters and of punctuation each count as a word.
     int previousCharacter(int position) const;
     int nextCharacter(int position) const;
     int previousWordStart(int position) const;
     int nextWordStart(int position) const;
-    // The run of spaces or of other characters at a position: start and end.
+    // The word a double click at a position selects, as in Qt's own line
+    // edit: start and end.
     std::pair<int, int> wordAt(int position) const;
 
 private:

@@ -1,9 +1,11 @@
 // The text of a box with its caret, selection and one step of undo, as
 // edits leave it: what a person meets as characters and words, and what
-// undo gives back.
+// undo gives back. How words are found is compared with Qt's own line
+// edit in the widget tests.
 #include "components/EditText.h"
 
 #include <QTest>
+#include <QTextLayout>
 
 using platform::EditText;
 
@@ -19,8 +21,7 @@ private slots:
     void undoGivesBackAHugeRemovedText();
     void theCaretStepsOverWholeCharacters_data();
     void theCaretStepsOverWholeCharacters();
-    void wordsAreRunsOfAnythingButSpaces_data();
-    void wordsAreRunsOfAnythingButSpaces();
+    void wordsAcrossALongTextAreThoseOfItsWholeLayout();
 };
 
 void EditTextTest::replacingTheSelectionPutsTheCaretAfterTheInsertedText_data()
@@ -145,30 +146,24 @@ void EditTextTest::theCaretStepsOverWholeCharacters()
         from == edit.size() ? edit.previousCharacter(from) : from);
 }
 
-void EditTextTest::wordsAreRunsOfAnythingButSpaces_data()
+void EditTextTest::wordsAcrossALongTextAreThoseOfItsWholeLayout()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("nextWord");
-    QTest::addColumn<int>("previousWord");
-    QTest::addColumn<int>("wordStart");
-    QTest::addColumn<int>("wordEnd");
-    QTest::newRow("inside a word") << "12,5 cm  x" << 2 << 5 << 0 << 0 << 4;
-    QTest::newRow("in the spaces") << "12,5 cm  x" << 8 << 9 << 5 << 7 << 9;
-    QTest::newRow("at the end") << "ab cd" << 5 << 5 << 3 << 3 << 5;
-}
-
-void EditTextTest::wordsAreRunsOfAnythingButSpaces()
-{
-    QFETCH(QString, text);
-    QFETCH(int, from);
+    // Words, runs of punctuation and of spaces, short and far longer than
+    // the text round the caret, and a character outside the BMP at each end.
+    QString text;
+    for (const int length : {1, 2, 7, 255, 256, 257, 511, 512, 513, 1500}) {
+        text += QString(length, QLatin1Char('x')) + QString::fromUcs4(U"\U0001F600");
+        text += QString(length, QLatin1Char('-')) + QString(length, QLatin1Char(' '));
+        text += QString::fromUcs4(U"\U0001F600") + QString(length, QLatin1Char('.'));
+    }
     EditText edit;
     edit.setText(text);
-    QTEST(edit.nextWordStart(from), "nextWord");
-    QTEST(edit.previousWordStart(from), "previousWord");
-    const auto [start, end] = edit.wordAt(from);
-    QTEST(start, "wordStart");
-    QTEST(end, "wordEnd");
+    QTextLayout whole(text);
+    for (int position = 0; position <= edit.size(); ++position) {
+        QCOMPARE(edit.nextWordStart(position), whole.nextCursorPosition(position, QTextLayout::SkipWords));
+        QCOMPARE(
+            edit.previousWordStart(position), whole.previousCursorPosition(position, QTextLayout::SkipWords));
+    }
 }
 
 QTEST_APPLESS_MAIN(EditTextTest)
