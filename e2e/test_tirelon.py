@@ -228,11 +228,11 @@ class EditBox(unittest.TestCase):
         xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "2")
         wait_for("the paste", lambda: text_of(other) == "012")
 
-    def menu_entries(self):
-        """Opens the box's menu with the right button and gives its entries:
-        each item's name and whether it can be chosen, "-" for a separator.
-        A popup menu is no child of the application on the bus: it is found
-        as it shows."""
+    def menu_entries(self, *keys):
+        """Opens the box's menu with the right button, or with the keys
+        given, and gives its entries: each item's name and whether it can be
+        chosen, "-" for a separator. A popup menu is no child of the
+        application on the bus: it is found as it shows."""
         shown = []
 
         def listen(event):
@@ -241,8 +241,11 @@ class EditBox(unittest.TestCase):
 
         pyatspi.Registry.registerEventListener(listen, "object:state-changed:showing")
         try:
-            x, y, width, height = extents(self.box)
-            xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "3")
+            if keys:
+                self.program.key(*keys)
+            else:
+                x, y, width, height = extents(self.box)
+                xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "3")
             wait_for("the menu", lambda: pumped(lambda: shown), timeout=10)
         finally:
             pyatspi.Registry.deregisterEventListener(listen, "object:state-changed:showing")
@@ -263,6 +266,12 @@ class EditBox(unittest.TestCase):
         self.assertEqual(self.menu_entries(), [
             ("Cofnij", True), ("-", True), ("Wytnij", True), ("Kopiuj", True), ("Wklej", True),
             ("Usuń", True), ("-", True), ("Zaznacz wszystko", False)])
+
+    def test_the_menu_key_and_shift_f10_open_the_menu(self):
+        clicked = self.menu_entries()
+        for keys in (("Menu",), ("shift+F10",)):
+            with self.subTest(keys=keys):
+                self.assertEqual(self.menu_entries(*keys), clicked)
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -78,8 +79,8 @@ struct MenuEntry {
     bool operator==(const MenuEntry&) const = default;
 };
 
-// The box's context menu as it opens, closed again unused.
-QList<MenuEntry> contextMenuOf(platform::TEdit& box)
+// A context menu as `open` opens it, closed again unused.
+QList<MenuEntry> contextMenuOf(const std::function<void()>& open)
 {
     QList<MenuEntry> entries;
     QTimer::singleShot(0, [&entries] {
@@ -91,10 +92,18 @@ QList<MenuEntry> contextMenuOf(platform::TEdit& box)
                 {action->isSeparator() ? QStringLiteral("-") : action->text(), action->isEnabled()});
         menu->close();
     });
-    QContextMenuEvent event(
-        QContextMenuEvent::Mouse, box.rect().center(), box.mapToGlobal(box.rect().center()));
-    QApplication::sendEvent(&box, &event);
+    open();
     return entries;
+}
+
+// The box's context menu as a click of the right button opens it.
+QList<MenuEntry> contextMenuOf(platform::TEdit& box)
+{
+    return contextMenuOf([&box] {
+        QContextMenuEvent event(
+            QContextMenuEvent::Mouse, box.rect().center(), box.mapToGlobal(box.rect().center()));
+        QApplication::sendEvent(&box, &event);
+    });
 }
 
 // How a box of either kind finds words in its text: where Ctrl+Right stops
@@ -216,6 +225,7 @@ private slots:
     void thePrimarySelectionLastsUntilTheSelectionIsEdited();
     void theContextMenuIsTheClassicBoxs_data();
     void theContextMenuIsTheClassicBoxs();
+    void shiftF10OpensTheMenu();
     void anInputMethodComposesThenCommits();
     void anInputMethodsPlacesAreInTheTextItWasShown();
     void theCaretStaysInViewAsTheTextGrowsPastTheBox();
@@ -596,6 +606,17 @@ void EditTest::theContextMenuIsTheClassicBoxs()
         {QStringLiteral("-"), true}, {QStringLiteral("Zaznacz &wszystko"), enabled[5]}};
     QCOMPARE(contextMenuOf(*box), expected);
     QGuiApplication::clipboard()->clear();
+}
+
+void EditTest::shiftF10OpensTheMenu()
+{
+    FormFixture fixture;
+    platform::TEdit* box = fixture.edit(2);
+    box->setFocus(Qt::MouseFocusReason);
+    const QList<MenuEntry> entries
+        = contextMenuOf([box] { QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier); });
+    QCOMPARE(entries, contextMenuOf(*box));
+    QVERIFY(!entries.isEmpty());
 }
 
 void EditTest::anInputMethodComposesThenCommits()

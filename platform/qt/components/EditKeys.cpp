@@ -3,6 +3,8 @@
 #include <QKeySequence>
 #include <QList>
 
+#include <optional>
+
 namespace platform {
 
 namespace {
@@ -11,9 +13,9 @@ struct KeyBinding {
     // One of the platform's standard keys, or UnknownKey where `key` alone decides.
     QKeySequence::StandardKey standard;
     Qt::Key key;
-    EditAction action;
+    std::optional<EditAction> action;
     // What `key` does with Shift.
-    EditAction shifted = action;
+    std::optional<EditAction> shifted = action;
 };
 
 using Key = QKeySequence;
@@ -50,6 +52,8 @@ constexpr KeyBinding bindings[] = {
     {Key::DeleteStartOfWord, standard, EditAction::EraseToWordStart},
     {Key::DeleteEndOfWord, standard, EditAction::EraseToWordEnd},
     {Key::UnknownKey, Qt::Key_Backspace, EditAction::ErasePreviousCharacter},
+    // As the Menu key does; F10 alone is the window's.
+    {Key::UnknownKey, Qt::Key_F10, std::nullopt, EditAction::OpenMenu},
 };
 
 bool matches(const KeyBinding& binding, QKeyCombination key)

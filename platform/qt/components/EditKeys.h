@@ -38,6 +38,8 @@ enum class EditAction {
     EraseToWordStart,
     EraseToWordEnd,
     EraseSelection,
+    // The box's own menu, at the caret.
+    OpenMenu,
 };
 
 // The keys a box handles: the platform's standard keys for editing, and a

@@ -199,6 +199,13 @@ void TEdit::run(EditAction action)
     case EditAction::EraseSelection:
         replaceSelection(QString());
         break;
+    case EditAction::OpenMenu: {
+        // Where the Menu key opens it.
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+        QCoreApplication::sendEvent(this, &event);
+        break;
+    }
     }
 }
 

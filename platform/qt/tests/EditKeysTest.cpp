@@ -69,8 +69,9 @@ void EditKeysTest::eachKeyDoesItsAction_data()
     row("Shift+Backspace", Qt::ShiftModifier | Qt::Key_Backspace, EditAction::ErasePreviousCharacter);
     row("Ctrl+Backspace", Qt::ControlModifier | Qt::Key_Backspace, EditAction::EraseToWordStart);
     row("Ctrl+Del", Qt::ControlModifier | Qt::Key_Delete, EditAction::EraseToWordEnd);
+    row("Shift+F10", Qt::ShiftModifier | Qt::Key_F10, EditAction::OpenMenu);
     // Left to the window: its buttons' keys and shortcuts.
-    for (const char* key : {"Return", "Enter", "Escape", "Space", "Tab", "F1", "Ctrl+Up", "Alt+Down",
+    for (const char* key : {"Return", "Enter", "Escape", "Space", "Tab", "F1", "F10", "Ctrl+Up", "Alt+Down",
              "Ctrl+Shift+Up", "Alt+Backspace", "Ctrl+Alt+Backspace", "Ctrl+O", "Alt+O", "Ctrl+Home"})
         row(key, QKeySequence(QString::fromLatin1(key))[0], std::nullopt);
 }
