@@ -222,6 +222,8 @@ private slots:
     void theMiddleButtonPastesThePrimarySelection();
     void aSelectionMadeWithKeysIsThePrimarySelection_data();
     void aSelectionMadeWithKeysIsThePrimarySelection();
+    void aSelectionGivenUpByAMoveStaysThePrimarySelection_data();
+    void aSelectionGivenUpByAMoveStaysThePrimarySelection();
     void thePrimarySelectionLastsUntilTheSelectionIsEdited();
     void theContextMenuIsTheClassicBoxs_data();
     void theContextMenuIsTheClassicBoxs();
@@ -518,6 +520,44 @@ void EditTest::aSelectionMadeWithKeysIsThePrimarySelection()
     QCOMPARE(other->text(), QStringLiteral("0") + selected);
 }
 
+void EditTest::aSelectionGivenUpByAMoveStaysThePrimarySelection_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("Shift+Home, then Right") << QStringList{"Shift+Home", "Right"};
+    QTest::newRow("Shift+Left twice, then Left") << QStringList{"Shift+Left", "Shift+Left", "Left"};
+    QTest::newRow("Shift+Left, then Shift+Right back") << QStringList{"Shift+Left", "Shift+Right"};
+    QTest::newRow("Ctrl+A, then Home") << QStringList{"Ctrl+A", "Home"};
+    QTest::newRow("Ctrl+Shift+Left, then Ctrl+Right") << QStringList{"Ctrl+Shift+Left", "Ctrl+Right"};
+}
+
+void EditTest::aSelectionGivenUpByAMoveStaysThePrimarySelection()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("no primary selection here");
+    QFETCH(QStringList, keys);
+    QWidget window;
+    platform::TEdit box(&window);
+    QLineEdit reference(&window);
+    reference.move(0, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto primaryAfterKeys = [&](auto& edit) {
+        edit.setText(QStringLiteral("12 34"));
+        edit.setFocus(Qt::MouseFocusReason);
+        clipboard->setText(QStringLiteral("before"), QClipboard::Selection);
+        for (const QString& key : keys) {
+            const QKeyCombination combination = QKeySequence(key)[0];
+            QTest::keyClick(&edit, combination.key(), combination.keyboardModifiers());
+        }
+        return clipboard->text(QClipboard::Selection);
+    };
+    const QString kept = primaryAfterKeys(box);
+    QVERIFY(!box.hasSelectedText());
+    QCOMPARE(kept, primaryAfterKeys(reference));
+    QVERIFY(kept != QLatin1String("before"));
+}
+
 void EditTest::thePrimarySelectionLastsUntilTheSelectionIsEdited()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -732,8 +772,8 @@ void EditTest::aHugeTextCostsNoMoreToPaintTypeInOrSelectThanAShortOne()
             box->repaint();
         };
     };
-    // Selected whole, then not: offered as the primary selection and
-    // withdrawn, the text never copied.
+    // Selected whole, then not: offered as the primary selection, and
+    // kept as it was, the text never copied.
     const auto selectAndLeave = [](platform::TEdit* box) {
         return [box] {
             QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);

@@ -212,7 +212,12 @@ void TEdit::run(EditAction action)
 void TEdit::moveCaret(int position, bool extend)
 {
     const Marks before = marks();
-    text_.setCaret(position, extend);
+    // A selection the caret gives up, rather than an edit, stays the
+    // primary selection as it was.
+    const int caret = qBound(0, position, text_.size());
+    if (text_.hasSelection() && (!extend || caret == text_.anchor()))
+        primary_.keep();
+    text_.setCaret(caret, extend);
     changed(before);
 }
 
