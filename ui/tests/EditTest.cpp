@@ -216,6 +216,8 @@ private slots:
     void theBoxClaimsExactlyTheKeysItHandles_data();
     void theBoxClaimsExactlyTheKeysItHandles();
     void aDragSelectsAndADoubleClickSelectsAWord();
+    void aTripleClickSelectsTheLine_data();
+    void aTripleClickSelectsTheLine();
     void aDragEndsWhereTheClicksWouldAnchor_data();
     void aDragEndsWhereTheClicksWouldAnchor();
     void aDragHeldPastAnEdgeScrollsOnToTheEnd();
@@ -272,6 +274,10 @@ void EditTest::editingKeys_data()
         << "12 34" << Selection{5, 5} << QStringList{"Ctrl+Backspace"} << "12 " << Selection{3, 3};
     QTest::newRow("Ctrl+Z undoes the keys typed")
         << "100" << Selection{0, 3} << QStringList{"4", "2", "Ctrl+Z"} << "100" << Selection{0, 3};
+    // Given back as undo gives back: selected.
+    QTest::newRow("Ctrl+Shift+Z redoes what Ctrl+Z undid")
+        << "100" << Selection{0, 3} << QStringList{"4", "2", "Ctrl+Z", "Ctrl+Shift+Z"} << "42"
+        << Selection{0, 2};
     QTest::newRow("Ctrl+A, a letter, Ctrl+Z on a long text")
         << QString(100'000, QLatin1Char('9')) << Selection{0, 0} << QStringList{"Ctrl+A", "X", "Ctrl+Z"}
         << QString(100'000, QLatin1Char('9')) << Selection{0, 100'000};
@@ -399,6 +405,47 @@ void EditTest::aDragSelectsAndADoubleClickSelectsAWord()
 
     QTest::mouseDClick(box, Qt::LeftButton, {}, box->characterRect(4).center());
     QCOMPARE(box->selectedText(), QStringLiteral("45"));
+}
+
+void EditTest::aTripleClickSelectsTheLine_data()
+{
+    QTest::addColumn<int>("pause"); // before the third click, in milliseconds
+    QTest::addColumn<int>("away"); // from the double click, in pixels
+    QTest::newRow("at once, at the same point") << 0 << 0;
+    QTest::newRow("at once, a pixel away") << 0 << 1;
+    QTest::newRow("too late") << QApplication::doubleClickInterval() + 200 << 0;
+    QTest::newRow("too far") << 0 << QApplication::startDragDistance() + 10;
+}
+
+void EditTest::aTripleClickSelectsTheLine()
+{
+    QFETCH(int, pause);
+    QFETCH(int, away);
+    QWidget window;
+    platform::TEdit box(&window);
+    QLineEdit reference(&window);
+    box.setGeometry(0, 0, 200, 21);
+    reference.setGeometry(0, 30, 200, 21);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Each in turn: leaving a box for the other drops its selection.
+    const auto clickThreeTimes = [&](QWidget& edit) {
+        const QPoint at(20, 10);
+        QTest::mouseDClick(&edit, Qt::LeftButton, {}, at);
+        QTest::qWait(pause);
+        QTest::mouseClick(&edit, Qt::LeftButton, {}, at + QPoint(away, 0));
+    };
+    box.setText(QStringLiteral("ab cd ef"));
+    clickThreeTimes(box);
+    const QString selected = box.selectedText();
+    if (pause == 0 && away == 0) {
+        QCOMPARE(selected, box.text());
+        if (QGuiApplication::clipboard()->supportsSelection())
+            QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), box.text());
+    }
+    reference.setText(box.text());
+    clickThreeTimes(reference);
+    QCOMPARE(selected, reference.selectedText());
 }
 
 void EditTest::aDragEndsWhereTheClicksWouldAnchor_data()

@@ -44,6 +44,7 @@ constexpr KeyBinding bindings[] = {
     {Key::SelectEndOfLine, standard, EditAction::SelectToEnd},
     {Key::SelectEndOfBlock, standard, EditAction::SelectToEnd},
     {Key::Undo, standard, EditAction::Undo},
+    {Key::Redo, standard, EditAction::Redo},
     {Key::SelectAll, standard, EditAction::SelectAll},
     {Key::Copy, standard, EditAction::Copy},
     {Key::Cut, standard, EditAction::Cut},

@@ -28,6 +28,7 @@ enum class EditAction {
     SelectToEnd,
     SelectAll,
     Undo,
+    Redo,
     Cut,
     Copy,
     Paste,

@@ -34,6 +34,7 @@ void EditText::setText(const QString& text)
     text_ = text;
     caret_ = anchor_ = size();
     undo_.reset();
+    undone_ = false;
 }
 
 void EditText::setCaret(int position, bool extend)
@@ -85,6 +86,7 @@ EditText::Change EditText::replaceSelection(const QString& inserted, Grouping gr
         return {start, {}, {}};
     Change change = replace(start, end, inserted);
     remember(change, grouping);
+    undone_ = false;
     return change;
 }
 
@@ -96,7 +98,15 @@ std::optional<EditText::Change> EditText::undo()
     Change change = replace(step.position, step.position + step.insertedLength, step.removed);
     anchor_ = step.position;
     remember(change, Grouping::Alone);
+    undone_ = !undone_;
     return change;
+}
+
+std::optional<EditText::Change> EditText::redo()
+{
+    if (!undone_)
+        return std::nullopt;
+    return undo();
 }
 
 int EditText::previousCharacter(int position) const

@@ -52,6 +52,8 @@ public:
     // Gives back the text as it was before the last edit, with what it had
     // removed selected; undoing again gives the edit back.
     std::optional<Change> undo();
+    // Gives back the edit the last undo took back, if nothing came between.
+    std::optional<Change> redo();
 
     // Neighbouring caret places: whole characters as a reader sees them,
     // and the starts of words as Qt's own line edit finds them, where runs
@@ -80,6 +82,8 @@ private:
     int caret_ = 0;
     int anchor_ = 0;
     std::optional<UndoStep> undo_;
+    // The step undo holds would give back an edit an undo took back.
+    bool undone_ = false;
 };
 
 } // namespace platform

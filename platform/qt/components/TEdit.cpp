@@ -122,6 +122,13 @@ void TEdit::undo()
         changed(before, change);
 }
 
+void TEdit::redo()
+{
+    const Marks before = marks();
+    if (const auto change = text_.redo())
+        changed(before, change);
+}
+
 void TEdit::run(EditAction action)
 {
     const EditText& text = text_;
@@ -174,6 +181,9 @@ void TEdit::run(EditAction action)
         break;
     case EditAction::Undo:
         undo();
+        break;
+    case EditAction::Redo:
+        redo();
         break;
     case EditAction::Cut:
         cut();
@@ -514,7 +524,12 @@ QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const
 void TEdit::mousePressEvent(QMouseEvent* event)
 {
     const int position = cursorPositionAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton && !tripleClick_.hasExpired()
+        && (event->position().toPoint() - tripleClickPoint_).manhattanLength()
+            < QApplication::startDragDistance()) {
+        tripleClick_ = QDeadlineTimer();
+        selectEverything(); // the line, which is the whole text
+    } else if (event->button() == Qt::LeftButton) {
         selectingWithMouse_ = true;
         dragPoint_ = event->position().toPoint();
         selectTo(position, event->modifiers().testFlag(Qt::ShiftModifier));
@@ -563,6 +578,8 @@ void TEdit::mouseDoubleClickEvent(QMouseEvent* event)
     setSelection(start, end - start);
     if (text_.hasSelection())
         primary_.offer();
+    tripleClick_.setRemainingTime(QApplication::doubleClickInterval());
+    tripleClickPoint_ = event->position().toPoint();
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event)

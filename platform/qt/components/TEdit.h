@@ -6,6 +6,7 @@
 #include "components/PrimarySelection.h"
 
 #include <QBasicTimer>
+#include <QDeadlineTimer>
 #include <QWidget>
 
 #include <string>
@@ -60,6 +61,7 @@ public:
     void copy() const;
     void paste();
     void undo();
+    void redo();
 
     // The caret place nearest to a point in the box.
     int cursorPositionAt(const QPoint& point) const;
@@ -113,6 +115,9 @@ private:
     bool hadFocus_ = false;
     bool selectingWithMouse_ = false;
     QPoint dragPoint_;
+    // A press this soon after a double click, and as near, is a triple click.
+    QDeadlineTimer tripleClick_;
+    QPoint tripleClickPoint_;
     QBasicTimer dragScroll_;
     bool caretShown_ = false;
     QBasicTimer blink_;

@@ -23,8 +23,8 @@ class EditKeysTest : public QObject {
 private slots:
     void eachKeyDoesItsAction_data();
     void eachKeyDoesItsAction();
-    void theStandardKeysOfTheLinesAndBlocksEndsMove_data();
-    void theStandardKeysOfTheLinesAndBlocksEndsMove();
+    void eachOfTheWindowSystemsStandardKeysDoesItsAction_data();
+    void eachOfTheWindowSystemsStandardKeysDoesItsAction();
     void aKeysTextTypesWhenItIsACharacterWithoutCtrl_data();
     void aKeysTextTypesWhenItIsACharacterWithoutCtrl();
 };
@@ -82,10 +82,12 @@ void EditKeysTest::eachKeyDoesItsAction()
     QTEST(EditKeys::actionFor(key), "action");
 }
 
-void EditKeysTest::theStandardKeysOfTheLinesAndBlocksEndsMove_data()
+void EditKeysTest::eachOfTheWindowSystemsStandardKeysDoesItsAction_data()
 {
     QTest::addColumn<QKeySequence::StandardKey>("standard");
     QTest::addColumn<EditAction>("action");
+    QTest::newRow("redo") << QKeySequence::Redo << EditAction::Redo;
+    // The line is the whole text, and so is the block.
     QTest::newRow("start of the line") << QKeySequence::MoveToStartOfLine << EditAction::MoveToStart;
     QTest::newRow("start of the block") << QKeySequence::MoveToStartOfBlock << EditAction::MoveToStart;
     QTest::newRow("end of the line") << QKeySequence::MoveToEndOfLine << EditAction::MoveToEnd;
@@ -95,9 +97,9 @@ void EditKeysTest::theStandardKeysOfTheLinesAndBlocksEndsMove_data()
     QTest::newRow("select to the block's end") << QKeySequence::SelectEndOfBlock << EditAction::SelectToEnd;
 }
 
-void EditKeysTest::theStandardKeysOfTheLinesAndBlocksEndsMove()
+void EditKeysTest::eachOfTheWindowSystemsStandardKeysDoesItsAction()
 {
-    // Whatever keys the window system gives them: the line is the whole text.
+    // Whatever keys the window system gives them.
     QFETCH(QKeySequence::StandardKey, standard);
     QFETCH(EditAction, action);
     for (const QKeySequence& sequence : QKeySequence::keyBindings(standard))

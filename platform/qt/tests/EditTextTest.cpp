@@ -16,6 +16,7 @@ private slots:
     void replacingTheSelectionPutsTheCaretAfterTheInsertedText_data();
     void replacingTheSelectionPutsTheCaretAfterTheInsertedText();
     void undoGivesBackTheTextBeforeTheLastEditAndAgainTheEdit();
+    void redoGivesBackOnlyAnEditUndoTookBack();
     void keysTypedOneAfterAnotherAreUndoneTogether();
     void undoGivesBackAHugeRemovedText_data();
     void undoGivesBackAHugeRemovedText();
@@ -77,6 +78,28 @@ void EditTextTest::undoGivesBackTheTextBeforeTheLastEditAndAgainTheEdit()
     QVERIFY(edit.undo());
     QCOMPARE(edit.text(), QStringLiteral("7"));
     QCOMPARE(edit.caret(), 1);
+}
+
+void EditTextTest::redoGivesBackOnlyAnEditUndoTookBack()
+{
+    EditText edit;
+    edit.setText(QStringLiteral("100"));
+    edit.setSelection(0, 3);
+    edit.replaceSelection(QStringLiteral("7"));
+    QVERIFY(!edit.redo()); // nothing was undone
+    QVERIFY(edit.undo());
+    QVERIFY(edit.redo());
+    QCOMPARE(edit.text(), QStringLiteral("7"));
+    QCOMPARE(edit.caret(), 1);
+    QVERIFY(!edit.redo()); // given back already
+    QVERIFY(edit.undo());
+    QCOMPARE(edit.text(), QStringLiteral("100"));
+    QVERIFY(edit.undo()); // undo again gives the edit back, and leaves nothing to redo
+    QVERIFY(!edit.redo());
+    QVERIFY(edit.undo());
+    edit.replaceSelection(QStringLiteral("5")); // an edit after the undo
+    QVERIFY(!edit.redo());
+    QCOMPARE(edit.text(), QStringLiteral("5"));
 }
 
 void EditTextTest::keysTypedOneAfterAnotherAreUndoneTogether()
