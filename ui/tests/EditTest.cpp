@@ -230,6 +230,8 @@ private slots:
     void theContextMenuIsTheClassicBoxs_data();
     void theContextMenuIsTheClassicBoxs();
     void shiftF10OpensTheMenu();
+    void aTextDroppedFromAnotherProgramGoesWhereItIsDropped_data();
+    void aTextDroppedFromAnotherProgramGoesWhereItIsDropped();
     void anInputMethodComposesThenCommits();
     void anInputMethodsPlacesAreInTheTextItWasShown();
     void theCaretStaysInViewAsTheTextGrowsPastTheBox();
@@ -704,6 +706,59 @@ void EditTest::shiftF10OpensTheMenu()
         = contextMenuOf([box] { QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier); });
     QCOMPARE(entries, contextMenuOf(*box));
     QVERIFY(!entries.isEmpty());
+}
+
+void EditTest::aTextDroppedFromAnotherProgramGoesWhereItIsDropped_data()
+{
+    QTest::addColumn<int>("place"); // where it is dropped
+    QTest::addColumn<bool>("plain"); // dragged as plain text, or only as a picture
+    QTest::newRow("at the start") << 0 << true;
+    QTest::newRow("inside the selection") << 2 << true;
+    QTest::newRow("at the end") << 5 << true;
+    QTest::newRow("a picture, not a text") << 2 << false;
+}
+
+void EditTest::aTextDroppedFromAnotherProgramGoesWhereItIsDropped()
+{
+    QFETCH(int, place);
+    QFETCH(bool, plain);
+    QWidget window;
+    platform::TEdit box(&window);
+    QLineEdit reference(&window);
+    box.setGeometry(0, 0, 200, 21);
+    reference.setGeometry(0, 30, 200, 21);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QMimeData dragged;
+    if (plain)
+        dragged.setText(QStringLiteral("xy"));
+    else
+        dragged.setImageData(QImage(2, 2, QImage::Format_RGB32));
+    // Entered, moved over and dropped on, as a drag from elsewhere comes: the
+    // drop's text, caret and selection, and what undo leaves.
+    const auto dropOn = [&](auto& edit) {
+        edit.setText(QStringLiteral("12345"));
+        edit.setSelection(1, 3);
+        QPoint at(0, edit.height() / 2);
+        while (edit.cursorPositionAt(at) != place)
+            at.rx()++;
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(&edit, &enter);
+        QStringList seen{QString::number(enter.isAccepted())};
+        if (enter.isAccepted()) {
+            QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(&edit, &move);
+            QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(&edit, &drop);
+            seen << QString::number(drop.isAccepted()) << QString::number(drop.dropAction());
+        }
+        seen << edit.text() << QString::number(edit.cursorPosition()) << edit.selectedText();
+        QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+        return seen << edit.text();
+    };
+    const QStringList dropped = dropOn(box);
+    QCOMPARE(dropped, dropOn(reference));
+    QCOMPARE(dropped.join(QLatin1Char('|')).contains(QStringLiteral("xy")), plain);
 }
 
 void EditTest::anInputMethodComposesThenCommits()

@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleHints>
@@ -48,6 +50,7 @@ TEdit::TEdit(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setCursor(Qt::IBeamCursor);
+    setAcceptDrops(true);
     line_.setFont(font());
 }
 
@@ -340,6 +343,9 @@ void TEdit::paintEvent(QPaintEvent*)
         selections.append(selected);
     }
     layout.draw(&painter, area.topLeft(), selections);
+    // Where a text dragged over the box would go.
+    if (dropPlace_)
+        layout.drawCursor(&painter, area.topLeft(), line_.inLayout(text_, *dropPlace_));
     if (caretShown_)
         layout.drawCursor(
             &painter, area.topLeft(), line_.inLayout(text_, text_.caret()) + int(line_.preedit().size()));
@@ -580,6 +586,34 @@ void TEdit::mouseDoubleClickEvent(QMouseEvent* event)
         primary_.offer();
     tripleClick_.setRemainingTime(QApplication::doubleClickInterval());
     tripleClickPoint_ = event->position().toPoint();
+}
+
+void TEdit::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Text from any program, as it would be pasted.
+    if (event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void TEdit::dragMoveEvent(QDragMoveEvent* event)
+{
+    dropPlace_ = cursorPositionAt(event->position().toPoint());
+    update();
+    event->acceptProposedAction();
+}
+
+void TEdit::dragLeaveEvent(QDragLeaveEvent*)
+{
+    dropPlace_.reset();
+    update();
+}
+
+void TEdit::dropEvent(QDropEvent* event)
+{
+    dropPlace_.reset();
+    moveCaret(cursorPositionAt(event->position().toPoint()), false);
+    replaceSelection(event->mimeData()->text());
+    event->acceptProposedAction();
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event)

@@ -22,9 +22,10 @@ namespace platform {
 // pictures. Entered from the keyboard (or focused first when its window
 // opens) it selects its whole text so that typing replaces it; entered by
 // a click it does not. The selection shows only while the box has the
-// focus in the active window. Its Hint shows as a tooltip when ShowHint is
-// true, and is also what a screen reader gives as its description. Its
-// height follows its font; its width is as laid out.
+// focus in the active window. Text dragged from any program can be dropped
+// in it. Its Hint shows as a tooltip when ShowHint is true, and is also
+// what a screen reader gives as its description. Its height follows its
+// font; its width is as laid out.
 class TEdit : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
@@ -88,6 +89,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     using Marks = EditText::Marks;
@@ -119,6 +124,7 @@ private:
     QDeadlineTimer tripleClick_;
     QPoint tripleClickPoint_;
     QBasicTimer dragScroll_;
+    std::optional<int> dropPlace_;
     bool caretShown_ = false;
     QBasicTimer blink_;
     // Last, so that it is gone before the text it reads.
