@@ -12,20 +12,23 @@ void EditAccessibleEvents::changed(QWidget& box, const EditText& text, const Edi
 {
     if (!QAccessible::isActive())
         return;
+    // Screen readers count characters, a code point each.
+    const auto inCharacters = [&text](int position) { return text.codePointsBefore(position); };
+    const int caret = inCharacters(text.caret());
     if (change && (!change->removed.isEmpty() || !change->inserted.isEmpty())) {
         const QString removed = withNulPictures(change->removed);
         const QString inserted = withNulPictures(change->inserted);
         if (removed.isEmpty()) {
-            QAccessibleTextInsertEvent event(&box, change->position, inserted);
-            event.setCursorPosition(text.caret());
+            QAccessibleTextInsertEvent event(&box, inCharacters(change->position), inserted);
+            event.setCursorPosition(caret);
             QAccessible::updateAccessibility(&event);
         } else if (inserted.isEmpty()) {
-            QAccessibleTextRemoveEvent event(&box, change->position, removed);
-            event.setCursorPosition(text.caret());
+            QAccessibleTextRemoveEvent event(&box, inCharacters(change->position), removed);
+            event.setCursorPosition(caret);
             QAccessible::updateAccessibility(&event);
         } else {
-            QAccessibleTextUpdateEvent event(&box, change->position, removed, inserted);
-            event.setCursorPosition(text.caret());
+            QAccessibleTextUpdateEvent event(&box, inCharacters(change->position), removed, inserted);
+            event.setCursorPosition(caret);
             QAccessible::updateAccessibility(&event);
         }
     }
@@ -34,15 +37,16 @@ void EditAccessibleEvents::changed(QWidget& box, const EditText& text, const Edi
         ? text.anchor() != before.anchor || text.caret() != before.caret || change
         : hadSelection;
     if (selectionChanged) {
-        QAccessibleTextSelectionEvent event(&box, text.selectionStart(), text.selectionEnd());
-        event.setCursorPosition(text.caret());
+        QAccessibleTextSelectionEvent event(
+            &box, inCharacters(text.selectionStart()), inCharacters(text.selectionEnd()));
+        event.setCursorPosition(caret);
         QAccessible::updateAccessibility(&event);
     }
     // Moved by any means, even where the text or the selection changed with
     // it; a selection typed over leaves the caret after what was typed,
     // wherever it stood.
     if (text.caret() != before.caret || (change && hadSelection)) {
-        QAccessibleTextCursorEvent event(&box, text.caret());
+        QAccessibleTextCursorEvent event(&box, caret);
         QAccessible::updateAccessibility(&event);
     }
 }

@@ -32,6 +32,7 @@ QString EditText::selectedText() const
 void EditText::setText(const QString& text)
 {
     text_ = text;
+    surrogatePairs_ = pairsIn(0, size());
     caret_ = anchor_ = size();
     undo_.reset();
     undone_ = false;
@@ -53,14 +54,21 @@ void EditText::setSelection(int anchor, int caret)
 EditText::Change EditText::replace(int start, int end, const QString& inserted)
 {
     Change change{start, {}, inserted};
+    // The pairs counted again are those the edit may touch: within what it
+    // replaces, and across either edge.
+    const int from = qMax(0, start - 1);
+    const int beyond = qMin(size(), end + 1) - end;
     if (start == 0 && end == size()) {
         // The old text is handed over whole: no copy, and its room goes with it.
         change.removed = std::exchange(text_, inserted);
+        surrogatePairs_ = pairsIn(0, size());
     } else {
+        surrogatePairs_ -= pairsIn(from, end + beyond);
         change.removed = text_.mid(start, end - start);
         text_.replace(start, end - start, inserted);
         if (text_.capacity() > 2 * text_.size() + spareRoom)
             text_.squeeze();
+        surrogatePairs_ += pairsIn(from, start + int(inserted.size()) + beyond);
     }
     caret_ = anchor_ = start + int(inserted.size());
     return change;
@@ -107,6 +115,53 @@ std::optional<EditText::Change> EditText::redo()
     if (!undone_)
         return std::nullopt;
     return undo();
+}
+
+int EditText::pairsIn(int from, int to) const
+{
+    int pairs = 0;
+    const QChar* units = text_.constData();
+    for (int i = from; i + 1 < to; ++i)
+        pairs += units[i].isHighSurrogate() && units[i + 1].isLowSurrogate() ? 1 : 0;
+    return pairs;
+}
+
+bool EditText::pairEndsAt(int position) const
+{
+    return position >= 2 && position <= size() && text_.at(position - 1).isLowSurrogate()
+        && text_.at(position - 2).isHighSurrogate();
+}
+
+int EditText::codePointsBefore(int position) const
+{
+    position = bounded(position);
+    if (surrogatePairs_ == 0)
+        return position;
+    // Counted from the nearer end of the text.
+    if (position <= size() / 2)
+        return position - pairsIn(0, position);
+    const int after = size() - position - pairsIn(position, size());
+    const bool pairAcross = position > 0 && position < size() && text_.at(position - 1).isHighSurrogate()
+        && text_.at(position).isLowSurrogate();
+    return codePointCount() - after + (pairAcross ? 1 : 0);
+}
+
+int EditText::positionOfCodePoint(int codePoints) const
+{
+    const int count = codePointCount();
+    codePoints = qBound(0, codePoints, count);
+    if (surrogatePairs_ == 0)
+        return codePoints;
+    int position = 0;
+    if (codePoints <= count / 2) {
+        for (int passed = 0; passed < codePoints; ++passed)
+            position += pairEndsAt(position + 2) ? 2 : 1;
+        return position;
+    }
+    position = size();
+    for (int passed = count; passed > codePoints; --passed)
+        position -= pairEndsAt(position) ? 2 : 1;
+    return position;
 }
 
 int EditText::previousCharacter(int position) const

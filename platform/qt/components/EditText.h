@@ -40,6 +40,13 @@ public:
     QString selectedText() const;
     bool canUndo() const { return undo_.has_value(); }
 
+    // The text counted in characters, a code point each, as screen readers
+    // count it, where the text itself counts a code unit each: what lies
+    // outside the Basic Multilingual Plane is two units, and one character.
+    int codePointCount() const { return size() - surrogatePairs_; }
+    int codePointsBefore(int position) const;
+    int positionOfCodePoint(int codePoints) const;
+
     // Replaces the whole text; the caret goes to its end and nothing can be undone.
     void setText(const QString& text);
     // Moves the caret, keeping the selection's anchor where `extend` is true.
@@ -75,10 +82,16 @@ private:
     };
 
     int bounded(int position) const { return qBound(0, position, size()); }
+    // The surrogate pairs that start at `from` or later and end before `to`.
+    int pairsIn(int from, int to) const;
+    bool pairEndsAt(int position) const;
     Change replace(int start, int end, const QString& inserted);
     void remember(const Change& change, Grouping grouping);
 
     QString text_;
+    // Kept as the text changes, so that counting characters costs nothing
+    // where the text has none outside the Basic Multilingual Plane.
+    int surrogatePairs_ = 0;
     int caret_ = 0;
     int anchor_ = 0;
     std::optional<UndoStep> undo_;

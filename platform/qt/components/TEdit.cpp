@@ -368,8 +368,12 @@ QRect TEdit::characterRect(int offset) const
 {
     if (offset < 0 || offset >= text_.size())
         return {};
+    // A character outside the Basic Multilingual Plane is two code units.
+    const QString& text = text_.text();
+    const bool pair = text.at(offset).isHighSurrogate() && offset + 1 < text.size()
+        && text.at(offset + 1).isLowSurrogate();
     const std::optional<qreal> left = line_.x(text_, offset);
-    const std::optional<qreal> right = line_.x(text_, offset + 1);
+    const std::optional<qreal> right = line_.x(text_, offset + (pair ? 2 : 1));
     if (!left || !right)
         return {};
     const QRect area = textArea();

@@ -37,6 +37,8 @@ public:
 
     QString text() const { return text_.text(); }
     void setText(const QString& text);
+    // The text with its caret and selection, as edits left them.
+    const EditText& editText() const { return text_; }
 
     // The whole text, as UTF-8.
     std::string Text() const { return text().toStdString(); }

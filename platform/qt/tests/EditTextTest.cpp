@@ -23,6 +23,7 @@ private slots:
     void theCaretStepsOverWholeCharacters_data();
     void theCaretStepsOverWholeCharacters();
     void wordsAcrossALongTextAreThoseOfItsWholeLayout();
+    void charactersAreCountedAsTheTextChanges();
 };
 
 void EditTextTest::replacingTheSelectionPutsTheCaretAfterTheInsertedText_data()
@@ -186,6 +187,40 @@ void EditTextTest::wordsAcrossALongTextAreThoseOfItsWholeLayout()
         QCOMPARE(edit.nextWordStart(position), whole.nextCursorPosition(position, QTextLayout::SkipWords));
         QCOMPARE(
             edit.previousWordStart(position), whole.previousCursorPosition(position, QTextLayout::SkipWords));
+    }
+}
+
+void EditTextTest::charactersAreCountedAsTheTextChanges()
+{
+    // Edits that make, split, join and remove pairs of code units, in the
+    // middle and at either end, and the whole text replaced.
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    const QChar high = smile.at(0);
+    const QChar low = smile.at(1);
+    struct Edit {
+        int start;
+        int end;
+        QString inserted;
+    };
+    const Edit edits[] = {{0, 0, QStringLiteral("ab") + smile + QStringLiteral("cd") + smile},
+        {3, 3, QStringLiteral("x")}, // between the halves of a pair
+        {3, 4, QString()}, // joined again
+        {0, 0, QString(low)}, // a lone half at the start
+        {0, 0, QString(high)}, // making a pair with it
+        {8, 9, QStringLiteral("y")}, // the last pair's first half replaced
+        {0, 4, smile + smile}, {1, 3, QString()}, {0, 7, QString(high)}, {1, 1, QString(low) + smile}};
+    EditText edit;
+    QString expected;
+    for (const Edit& step : edits) {
+        edit.setSelection(step.start, step.end);
+        edit.replaceSelection(step.inserted);
+        expected.replace(step.start, step.end - step.start, step.inserted);
+        QCOMPARE(edit.text(), expected);
+        QCOMPARE(edit.codePointCount(), int(expected.toUcs4().size()));
+        for (int position = 0; position <= edit.size(); ++position)
+            QCOMPARE(edit.codePointsBefore(position), int(expected.left(position).toUcs4().size()));
+        for (int codePoints = 0; codePoints <= edit.codePointCount(); ++codePoints)
+            QCOMPARE(edit.codePointsBefore(edit.positionOfCodePoint(codePoints)), codePoints);
     }
 }
 
