@@ -99,6 +99,7 @@ protected:
 private:
     using Marks = EditText::Marks;
 
+    // Does what a key or the menu asks.
     void run(EditAction action);
     void moveCaret(int position, bool extend);
     // A move of the caret the person made: a selection it makes is offered
@@ -126,6 +127,7 @@ private:
     QDeadlineTimer tripleClick_;
     QPoint tripleClickPoint_;
     QBasicTimer dragScroll_;
+    // Where a text dragged over the box would go, while one is.
     std::optional<int> dropPlace_;
     bool caretShown_ = false;
     QBasicTimer blink_;
