@@ -219,6 +219,16 @@ class EditBox(unittest.TestCase):
             pyatspi.Registry.deregisterEventListener(listen, "object:text-caret-moved")
         self.assertEqual(text_of(self.box), "1")
 
+    def test_places_and_counts_are_in_characters(self):
+        # An emoji is one character, though two code units in the box.
+        self.box.queryEditableText().setTextContents("a\U0001F600b")
+        wait_for("the text", lambda: text_of(self.box) == "a\U0001F600b")
+        self.program.key("End")
+        text = self.box.queryText()
+        wait_for("the caret at the end", lambda: text.caretOffset == 3)
+        self.assertEqual(text.characterCount, 3)
+        self.assertEqual(text.getText(1, 2), "\U0001F600")
+
     def test_what_shift_home_selects_a_middle_click_pastes_in_another_box(self):
         self.program.type("12")
         self.program.key("shift+Home")
