@@ -219,6 +219,16 @@ class EditBox(unittest.TestCase):
             pyatspi.Registry.deregisterEventListener(listen, "object:text-caret-moved")
         self.assertEqual(text_of(self.box), "1")
 
+    def test_places_and_counts_are_in_characters(self):
+        # An emoji is one character, though two code units in the box.
+        self.box.queryEditableText().setTextContents("a\U0001F600b")
+        wait_for("the text", lambda: text_of(self.box) == "a\U0001F600b")
+        self.program.key("End")
+        text = self.box.queryText()
+        wait_for("the caret at the end", lambda: text.caretOffset == 3)
+        self.assertEqual(text.characterCount, 3)
+        self.assertEqual(text.getText(1, 2), "\U0001F600")
+
     def test_what_shift_home_selects_a_middle_click_pastes_in_another_box(self):
         self.program.type("12")
         self.program.key("shift+Home")
@@ -228,11 +238,11 @@ class EditBox(unittest.TestCase):
         xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "2")
         wait_for("the paste", lambda: text_of(other) == "012")
 
-    def menu_entries(self):
-        """Opens the box's menu with the right button and gives its entries:
-        each item's name and whether it can be chosen, "-" for a separator.
-        A popup menu is no child of the application on the bus: it is found
-        as it shows."""
+    def menu_entries(self, *keys):
+        """Opens the box's menu with the right button, or with the keys
+        given, and gives its entries: each item's name and whether it can be
+        chosen, "-" for a separator. A popup menu is no child of the
+        application on the bus: it is found as it shows."""
         shown = []
 
         def listen(event):
@@ -241,8 +251,11 @@ class EditBox(unittest.TestCase):
 
         pyatspi.Registry.registerEventListener(listen, "object:state-changed:showing")
         try:
-            x, y, width, height = extents(self.box)
-            xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "3")
+            if keys:
+                self.program.key(*keys)
+            else:
+                x, y, width, height = extents(self.box)
+                xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "3")
             wait_for("the menu", lambda: pumped(lambda: shown), timeout=10)
         finally:
             pyatspi.Registry.deregisterEventListener(listen, "object:state-changed:showing")
@@ -263,6 +276,12 @@ class EditBox(unittest.TestCase):
         self.assertEqual(self.menu_entries(), [
             ("Cofnij", True), ("-", True), ("Wytnij", True), ("Kopiuj", True), ("Wklej", True),
             ("Usuń", True), ("-", True), ("Zaznacz wszystko", False)])
+
+    def test_the_menu_key_and_shift_f10_open_the_menu(self):
+        clicked = self.menu_entries()
+        for keys in (("Menu",), ("shift+F10",)):
+            with self.subTest(keys=keys):
+                self.assertEqual(self.menu_entries(*keys), clicked)
 
 
 if __name__ == "__main__":

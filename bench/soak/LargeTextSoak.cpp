@@ -1,8 +1,9 @@
 // Texts of growing length pasted into a box of the real window, one after
 // the other as a person pasting ever more would: how long the paste takes
-// from another program, what the window costs while it waits with the text
-// in view, how soon a calculation shows its error box, and what memory is
-// left once the text is typed over.
+// from another program, how long a key typed at its start takes to show,
+// what the window costs while it waits with the text in view, how soon a
+// calculation shows its error box, and what memory is left once the text is
+// typed over.
 //
 //   LargeTextSoak [LENGTH...]   (on an X display; default 100000 1000000 3000000 10000000)
 //
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,6 +72,24 @@ double millisecondsUntilABoxShows(const std::function<void()>& trigger)
     return shown;
 }
 
+// The median time of a key typed at the start of the box's text until it
+// shows, each taken back again.
+double millisecondsToTypeAtTheStart(platform::TEdit& box)
+{
+    QTest::keyClick(&box, Qt::Key_Home);
+    std::vector<double> times;
+    for (int i = 0; i < 9; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(&box, Qt::Key_5);
+        box.repaint();
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 double mebibytes(long kilobytes)
 {
     return double(kilobytes) / 1024;
@@ -112,8 +132,8 @@ int main(int argc, char** argv)
     const ProcessUsage before = ProcessUsage::now();
     std::printf("before the first paste: %.1f MiB resident, %.1f MiB heap\n",
         mebibytes(before.residentKilobytes), mebibytes(before.heapKilobytes));
-    std::printf("%10s  %8s  %14s  %12s  %12s  %24s  %8s\n", "characters", "paste ms", "idle CPU-s/5 s",
-        "error box ms", "resident MiB", "resident MiB typed over", "heap MiB");
+    std::printf("%10s  %8s  %12s  %14s  %12s  %12s  %24s  %8s\n", "characters", "paste ms", "key at 0 ms",
+        "idle CPU-s/5 s", "error box ms", "resident MiB", "resident MiB typed over", "heap MiB");
     for (const long length : lengths) {
         QProcess owner;
         owner.start(
@@ -140,14 +160,16 @@ int main(int argc, char** argv)
                 static_cast<long long>(box->text().size()), length);
             return 1;
         }
+        const double keyed = millisecondsToTypeAtTheStart(*box);
         const ProcessUsage holding = ProcessUsage::now();
         QTest::qWait(idleMilliseconds); // the caret blinks meanwhile
         const double idle = ProcessUsage::now().cpuSeconds - holding.cpuSeconds;
         const double boxShown = millisecondsUntilABoxShows(calculate);
         typeOver(QStringLiteral("1"));
         const ProcessUsage after = ProcessUsage::now();
-        std::printf("%10ld  %8.0f  %14.2f  %12.0f  %12.1f  %15.1f (%+4.0f%%)  %8.1f\n", length, pasted, idle,
-            boxShown, mebibytes(holding.residentKilobytes), mebibytes(after.residentKilobytes),
+        std::printf("%10ld  %8.0f  %12.2f  %14.2f  %12.0f  %12.1f  %15.1f (%+4.0f%%)  %8.1f\n", length,
+            pasted, keyed, idle, boxShown, mebibytes(holding.residentKilobytes),
+            mebibytes(after.residentKilobytes),
             100.0 * double(after.residentKilobytes - before.residentKilobytes)
                 / double(before.residentKilobytes),
             mebibytes(after.heapKilobytes));

@@ -77,6 +77,7 @@ public:
     CaretEvents& operator=(const CaretEvents&) = delete;
 
     QList<int> moves;
+    QList<int> changedAt;
     QStringList removed;
     QStringList inserted;
 
@@ -91,6 +92,7 @@ private:
             break;
         case QAccessible::TextInserted:
             current_->inserted.append(static_cast<QAccessibleTextInsertEvent*>(event)->textInserted());
+            current_->changedAt.append(static_cast<QAccessibleTextInsertEvent*>(event)->changePosition());
             break;
         case QAccessible::TextRemoved:
             current_->removed.append(static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved());
@@ -124,6 +126,7 @@ private slots:
     void aClickThatMovesTheCaretTellsItToo();
     void aBoxTellsItsCaretSelectionAndCharacters();
     void aBoxCanBeEditedThroughItsInterface();
+    void aBoxCountsInCharactersNotCodeUnits();
     void eachResultIsANotificationThatComesIntoView_data();
     void eachResultIsANotificationThatComesIntoView();
     void aConversionFailureAnnouncesNothing();
@@ -299,6 +302,53 @@ void AccessibilityTest::aBoxCanBeEditedThroughItsInterface()
     QCOMPARE(edit->text(), QStringLiteral("ąę"));
     box->replaceText(5, 9, QStringLiteral("x")); // past the end: added at the end
     QCOMPARE(edit->text(), QStringLiteral("ąęx"));
+}
+
+void AccessibilityTest::aBoxCountsInCharactersNotCodeUnits()
+{
+    // A character outside the Basic Multilingual Plane is one, though two code units.
+    FormFixture fixture;
+    platform::TEdit* edit = fixture.edit(2);
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->setText(QStringLiteral("a") + smile + QStringLiteral("b"));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(edit);
+    QAccessibleTextInterface* text = box->textInterface();
+    CaretEvents events;
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_End);
+    QCOMPARE(text->characterCount(), 3);
+    QCOMPARE(text->cursorPosition(), 3);
+    QCOMPARE(events.moves, (QList<int>{0, 3}));
+    QCOMPARE(text->text(1, 2), smile);
+    QCOMPARE(text->text(2, 3), QStringLiteral("b"));
+    QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+    int start = 0, end = 0;
+    text->selection(0, &start, &end);
+    QCOMPARE(QList<int>({start, end}), QList<int>({1, 3}));
+    QCOMPARE(events.moves.last(), 1);
+    // Where the character is drawn, and found again.
+    const QRect drawn = text->characterRect(1);
+    QVERIFY(drawn.width() > 0);
+    QCOMPARE(text->characterRect(2).left(), drawn.right() + 1);
+    QCOMPARE(text->offsetAtPoint(text->characterRect(2).center() + QPoint(1, 0)), 3);
+    QVERIFY(text->characterRect(3).isNull());
+    // The pieces round a character, as Qt finds them.
+    QCOMPARE(text->textAtOffset(1, QAccessible::CharBoundary, &start, &end), smile);
+    QCOMPARE(QList<int>({start, end}), QList<int>({1, 2}));
+    QCOMPARE(text->textAfterOffset(1, QAccessible::CharBoundary, &start, &end), QStringLiteral("b"));
+    QCOMPARE(QList<int>({start, end}), QList<int>({2, 3}));
+    // Set and edited through the interface, in characters too.
+    text->setSelection(0, 1, 2);
+    QCOMPARE(edit->selectedText(), smile);
+    text->setCursorPosition(2);
+    QCOMPARE(edit->cursorPosition(), 3);
+    QAccessibleEditableTextInterface* editable = box->editableTextInterface();
+    editable->insertText(3, QStringLiteral("c"));
+    QCOMPARE(events.changedAt.last(), 3);
+    editable->deleteText(1, 2);
+    QCOMPARE(edit->text(), QStringLiteral("abc"));
 }
 
 void AccessibilityTest::eachResultIsANotificationThatComesIntoView_data()

@@ -12,11 +12,13 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -77,8 +79,8 @@ struct MenuEntry {
     bool operator==(const MenuEntry&) const = default;
 };
 
-// The box's context menu as it opens, closed again unused.
-QList<MenuEntry> contextMenuOf(platform::TEdit& box)
+// A context menu as `open` opens it, closed again unused.
+QList<MenuEntry> contextMenuOf(const std::function<void()>& open)
 {
     QList<MenuEntry> entries;
     QTimer::singleShot(0, [&entries] {
@@ -90,10 +92,83 @@ QList<MenuEntry> contextMenuOf(platform::TEdit& box)
                 {action->isSeparator() ? QStringLiteral("-") : action->text(), action->isEnabled()});
         menu->close();
     });
-    QContextMenuEvent event(
-        QContextMenuEvent::Mouse, box.rect().center(), box.mapToGlobal(box.rect().center()));
-    QApplication::sendEvent(&box, &event);
+    open();
     return entries;
+}
+
+// The box's context menu as a click of the right button opens it.
+QList<MenuEntry> contextMenuOf(platform::TEdit& box)
+{
+    return contextMenuOf([&box] {
+        QContextMenuEvent event(
+            QContextMenuEvent::Mouse, box.rect().center(), box.mapToGlobal(box.rect().center()));
+        QApplication::sendEvent(&box, &event);
+    });
+}
+
+// How a box of either kind finds words in its text: where Ctrl+Right stops
+// from the start and Ctrl+Left from the end, what Ctrl+Backspace from the
+// end and Ctrl+Del from the start leave, one word at a time, and what a
+// double click selects at each caret place, for a text that fits in view.
+struct WordSteps {
+    QList<int> right;
+    QList<int> left;
+    QStringList backspaced;
+    QStringList deleted;
+    QList<QPair<int, int>> doubleClicked;
+    bool operator==(const WordSteps&) const = default;
+};
+
+template <typename Box> QList<int> caretStops(Box& box, int from, Qt::Key key)
+{
+    QList<int> stops;
+    box.setCursorPosition(from);
+    for (int last = -1; box.cursorPosition() != last;) {
+        last = box.cursorPosition();
+        QTest::keyClick(&box, key, Qt::ControlModifier);
+        stops.append(box.cursorPosition());
+    }
+    return stops;
+}
+
+template <typename Box> QStringList wordsErased(Box& box, const QString& text, int from, Qt::Key key)
+{
+    QStringList left;
+    box.setText(text);
+    box.setCursorPosition(from);
+    for (QString last; !box.text().isEmpty() && box.text() != last;) {
+        last = box.text();
+        QTest::keyClick(&box, key, Qt::ControlModifier);
+        left.append(box.text());
+    }
+    box.setText(text);
+    return left;
+}
+
+template <typename Box> WordSteps wordStepsOf(Box& box, const QString& text, bool inView)
+{
+    box.setText(text);
+    WordSteps steps{caretStops(box, 0, Qt::Key_Right), caretStops(box, int(text.size()), Qt::Key_Left),
+        wordsErased(box, text, int(text.size()), Qt::Key_Backspace),
+        wordsErased(box, text, 0, Qt::Key_Delete), {}};
+    box.setCursorPosition(0);
+    for (int position = 0; inView && position <= text.size(); ++position) {
+        // A point whose nearest caret place is this one, if there is one.
+        QPoint at(-1, box.height() / 2);
+        for (int x = 0; x < box.width() && at.x() < 0; ++x)
+            if (box.cursorPositionAt(QPoint(x, at.y())) == position)
+                at.setX(x);
+        if (at.x() < 0)
+            continue; // inside a character
+        // Double clicks alone: a press soon after one would be a triple click.
+        QMouseEvent click(
+            QEvent::MouseButtonDblClick, at, box.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&box, &click);
+        steps.doubleClicked.append(box.hasSelectedText()
+                ? QPair<int, int>(box.selectionStart(), box.selectionEnd())
+                : QPair<int, int>(box.cursorPosition(), box.cursorPosition()));
+    }
+    return steps;
 }
 
 } // namespace
@@ -105,6 +180,23 @@ namespace QTest {
 template <> char* toString(const Selection& selection)
 {
     return qstrdup(QByteArray::number(selection.anchor) + "," + QByteArray::number(selection.caret));
+}
+template <> char* toString(const WordSteps& steps)
+{
+    QStringList clicked;
+    for (const auto& [start, end] : steps.doubleClicked)
+        clicked.append(QStringLiteral("%1-%2").arg(start).arg(end));
+    const auto numbers = [](const QList<int>& list) {
+        QStringList texts;
+        for (const int number : list)
+            texts.append(QString::number(number));
+        return texts.join(QLatin1Char(','));
+    };
+    return qstrdup(
+        QStringLiteral("right %1; left %2; backspaced %3; deleted %4; double clicks %5")
+            .arg(numbers(steps.right), numbers(steps.left), steps.backspaced.join(QLatin1Char('|')),
+                steps.deleted.join(QLatin1Char('|')), clicked.join(QLatin1Char(' ')))
+            .toUtf8());
 }
 template <> char* toString(const MenuEntry& entry)
 {
@@ -119,18 +211,27 @@ class EditTest : public QObject {
 private slots:
     void editingKeys_data();
     void editingKeys();
+    void wordsAreThoseALineEditFinds_data();
+    void wordsAreThoseALineEditFinds();
     void theBoxClaimsExactlyTheKeysItHandles_data();
     void theBoxClaimsExactlyTheKeysItHandles();
     void aDragSelectsAndADoubleClickSelectsAWord();
+    void aTripleClickSelectsTheLine_data();
+    void aTripleClickSelectsTheLine();
     void aDragEndsWhereTheClicksWouldAnchor_data();
     void aDragEndsWhereTheClicksWouldAnchor();
     void aDragHeldPastAnEdgeScrollsOnToTheEnd();
     void theMiddleButtonPastesThePrimarySelection();
     void aSelectionMadeWithKeysIsThePrimarySelection_data();
     void aSelectionMadeWithKeysIsThePrimarySelection();
+    void aSelectionGivenUpByAMoveStaysThePrimarySelection_data();
+    void aSelectionGivenUpByAMoveStaysThePrimarySelection();
     void thePrimarySelectionLastsUntilTheSelectionIsEdited();
     void theContextMenuIsTheClassicBoxs_data();
     void theContextMenuIsTheClassicBoxs();
+    void shiftF10OpensTheMenu();
+    void aTextDroppedFromAnotherProgramGoesWhereItIsDropped_data();
+    void aTextDroppedFromAnotherProgramGoesWhereItIsDropped();
     void anInputMethodComposesThenCommits();
     void anInputMethodsPlacesAreInTheTextItWasShown();
     void theCaretStaysInViewAsTheTextGrowsPastTheBox();
@@ -175,6 +276,13 @@ void EditTest::editingKeys_data()
         << "12 34" << Selection{5, 5} << QStringList{"Ctrl+Backspace"} << "12 " << Selection{3, 3};
     QTest::newRow("Ctrl+Z undoes the keys typed")
         << "100" << Selection{0, 3} << QStringList{"4", "2", "Ctrl+Z"} << "100" << Selection{0, 3};
+    // Given back as undo gives back: selected.
+    QTest::newRow("Ctrl+Shift+Z redoes what Ctrl+Z undid")
+        << "100" << Selection{0, 3} << QStringList{"4", "2", "Ctrl+Z", "Ctrl+Shift+Z"} << "42"
+        << Selection{0, 2};
+    QTest::newRow("Ctrl+A, a letter, Ctrl+Z on a long text")
+        << QString(100'000, QLatin1Char('9')) << Selection{0, 0} << QStringList{"Ctrl+A", "X", "Ctrl+Z"}
+        << QString(100'000, QLatin1Char('9')) << Selection{0, 100'000};
     QTest::newRow("Ctrl+X, End, Ctrl+V")
         << "1234" << Selection{0, 2} << QStringList{"Ctrl+X", "End", "Ctrl+V"} << "3412" << Selection{4, 4};
     QTest::newRow("Ctrl+C, Right, Ctrl+V")
@@ -203,6 +311,38 @@ void EditTest::editingKeys()
     QCOMPARE(box->hasSelectedText() ? box->selectionEnd() + box->selectionStart() - box->cursorPosition()
                                     : box->cursorPosition(),
         after.anchor);
+}
+
+void EditTest::wordsAreThoseALineEditFinds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("inView");
+    for (const QString& text :
+        {QStringLiteral("ab cd-ef  gh"), QStringLiteral("12,5 cm  x"), QStringLiteral("don't stop"),
+            QStringLiteral("x  -- y.z"), QStringLiteral("zażółć gęślą jaźń"), QStringLiteral("a\u00a0b\tc"),
+            QStringLiteral("日本語のテキスト"), QStringLiteral("  $100 + 5%  "),
+            QStringLiteral("e\u0301e\u0301 x"), QString::fromUcs4(U"a\U0001F600b c"), QString()})
+        QTest::newRow(qPrintable(text)) << text << true;
+    // Words and runs of punctuation far longer than the box: its keys.
+    QString longText;
+    for (const int length : {300, 1000})
+        longText
+            += QString(length, QLatin1Char('9')) + QString(length, QLatin1Char(',')) + QStringLiteral(" ");
+    QTest::newRow("long words") << longText << false;
+}
+
+void EditTest::wordsAreThoseALineEditFinds()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, inView);
+    QWidget window;
+    platform::TEdit box(&window);
+    QLineEdit reference(&window);
+    box.setGeometry(0, 0, 400, 21);
+    reference.setGeometry(0, 30, 400, 21);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(wordStepsOf(box, text, inView), wordStepsOf(reference, text, inView));
 }
 
 void EditTest::theBoxClaimsExactlyTheKeysItHandles_data()
@@ -267,6 +407,47 @@ void EditTest::aDragSelectsAndADoubleClickSelectsAWord()
 
     QTest::mouseDClick(box, Qt::LeftButton, {}, box->characterRect(4).center());
     QCOMPARE(box->selectedText(), QStringLiteral("45"));
+}
+
+void EditTest::aTripleClickSelectsTheLine_data()
+{
+    QTest::addColumn<int>("pause"); // before the third click, in milliseconds
+    QTest::addColumn<int>("away"); // from the double click, in pixels
+    QTest::newRow("at once, at the same point") << 0 << 0;
+    QTest::newRow("at once, a pixel away") << 0 << 1;
+    QTest::newRow("too late") << QApplication::doubleClickInterval() + 200 << 0;
+    QTest::newRow("too far") << 0 << QApplication::startDragDistance() + 10;
+}
+
+void EditTest::aTripleClickSelectsTheLine()
+{
+    QFETCH(int, pause);
+    QFETCH(int, away);
+    QWidget window;
+    platform::TEdit box(&window);
+    QLineEdit reference(&window);
+    box.setGeometry(0, 0, 200, 21);
+    reference.setGeometry(0, 30, 200, 21);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Each in turn: leaving a box for the other drops its selection.
+    const auto clickThreeTimes = [&](QWidget& edit) {
+        const QPoint at(20, 10);
+        QTest::mouseDClick(&edit, Qt::LeftButton, {}, at);
+        QTest::qWait(pause);
+        QTest::mouseClick(&edit, Qt::LeftButton, {}, at + QPoint(away, 0));
+    };
+    box.setText(QStringLiteral("ab cd ef"));
+    clickThreeTimes(box);
+    const QString selected = box.selectedText();
+    if (pause == 0 && away == 0) {
+        QCOMPARE(selected, box.text());
+        if (QGuiApplication::clipboard()->supportsSelection())
+            QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), box.text());
+    }
+    reference.setText(box.text());
+    clickThreeTimes(reference);
+    QCOMPARE(selected, reference.selectedText());
 }
 
 void EditTest::aDragEndsWhereTheClicksWouldAnchor_data()
@@ -388,6 +569,44 @@ void EditTest::aSelectionMadeWithKeysIsThePrimarySelection()
     QCOMPARE(other->text(), QStringLiteral("0") + selected);
 }
 
+void EditTest::aSelectionGivenUpByAMoveStaysThePrimarySelection_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("Shift+Home, then Right") << QStringList{"Shift+Home", "Right"};
+    QTest::newRow("Shift+Left twice, then Left") << QStringList{"Shift+Left", "Shift+Left", "Left"};
+    QTest::newRow("Shift+Left, then Shift+Right back") << QStringList{"Shift+Left", "Shift+Right"};
+    QTest::newRow("Ctrl+A, then Home") << QStringList{"Ctrl+A", "Home"};
+    QTest::newRow("Ctrl+Shift+Left, then Ctrl+Right") << QStringList{"Ctrl+Shift+Left", "Ctrl+Right"};
+}
+
+void EditTest::aSelectionGivenUpByAMoveStaysThePrimarySelection()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("no primary selection here");
+    QFETCH(QStringList, keys);
+    QWidget window;
+    platform::TEdit box(&window);
+    QLineEdit reference(&window);
+    reference.move(0, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto primaryAfterKeys = [&](auto& edit) {
+        edit.setText(QStringLiteral("12 34"));
+        edit.setFocus(Qt::MouseFocusReason);
+        clipboard->setText(QStringLiteral("before"), QClipboard::Selection);
+        for (const QString& key : keys) {
+            const QKeyCombination combination = QKeySequence(key)[0];
+            QTest::keyClick(&edit, combination.key(), combination.keyboardModifiers());
+        }
+        return clipboard->text(QClipboard::Selection);
+    };
+    const QString kept = primaryAfterKeys(box);
+    QVERIFY(!box.hasSelectedText());
+    QCOMPARE(kept, primaryAfterKeys(reference));
+    QVERIFY(kept != QLatin1String("before"));
+}
+
 void EditTest::thePrimarySelectionLastsUntilTheSelectionIsEdited()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -476,6 +695,70 @@ void EditTest::theContextMenuIsTheClassicBoxs()
         {QStringLiteral("-"), true}, {QStringLiteral("Zaznacz &wszystko"), enabled[5]}};
     QCOMPARE(contextMenuOf(*box), expected);
     QGuiApplication::clipboard()->clear();
+}
+
+void EditTest::shiftF10OpensTheMenu()
+{
+    FormFixture fixture;
+    platform::TEdit* box = fixture.edit(2);
+    box->setFocus(Qt::MouseFocusReason);
+    const QList<MenuEntry> entries
+        = contextMenuOf([box] { QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier); });
+    QCOMPARE(entries, contextMenuOf(*box));
+    QVERIFY(!entries.isEmpty());
+}
+
+void EditTest::aTextDroppedFromAnotherProgramGoesWhereItIsDropped_data()
+{
+    QTest::addColumn<int>("place"); // where it is dropped
+    QTest::addColumn<bool>("plain"); // dragged as plain text, or only as a picture
+    QTest::newRow("at the start") << 0 << true;
+    QTest::newRow("inside the selection") << 2 << true;
+    QTest::newRow("at the end") << 5 << true;
+    QTest::newRow("a picture, not a text") << 2 << false;
+}
+
+void EditTest::aTextDroppedFromAnotherProgramGoesWhereItIsDropped()
+{
+    QFETCH(int, place);
+    QFETCH(bool, plain);
+    QWidget window;
+    platform::TEdit box(&window);
+    QLineEdit reference(&window);
+    box.setGeometry(0, 0, 200, 21);
+    reference.setGeometry(0, 30, 200, 21);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QMimeData dragged;
+    if (plain)
+        dragged.setText(QStringLiteral("xy"));
+    else
+        dragged.setImageData(QImage(2, 2, QImage::Format_RGB32));
+    // Entered, moved over and dropped on, as a drag from elsewhere comes: the
+    // drop's text, caret and selection, and what undo leaves.
+    const auto dropOn = [&](auto& edit) {
+        edit.setText(QStringLiteral("12345"));
+        edit.setSelection(1, 3);
+        QPoint at(0, edit.height() / 2);
+        while (edit.cursorPositionAt(at) != place)
+            at.rx()++;
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(&edit, &enter);
+        QStringList seen{QString::number(enter.isAccepted())};
+        if (enter.isAccepted()) {
+            QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(&edit, &move);
+            QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(&edit, &drop);
+            seen << QString::number(drop.isAccepted()) << QString::number(drop.dropAction());
+        }
+        seen << edit.text() << QString::number(edit.cursorPosition()) << edit.selectedText();
+        QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+        return seen << edit.text();
+    };
+    const QStringList dropped = dropOn(box);
+    QCOMPARE(dropped, dropOn(reference));
+    QCOMPARE(dropped.join(QLatin1Char('|')).contains(QStringLiteral("xy")), plain);
 }
 
 void EditTest::anInputMethodComposesThenCommits()
@@ -591,8 +874,8 @@ void EditTest::aHugeTextCostsNoMoreToPaintTypeInOrSelectThanAShortOne()
             box->repaint();
         };
     };
-    // Selected whole, then not: offered as the primary selection and
-    // withdrawn, the text never copied.
+    // Selected whole, then not: offered as the primary selection, and
+    // kept as it was, the text never copied.
     const auto selectAndLeave = [](platform::TEdit* box) {
         return [box] {
             QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);

@@ -136,6 +136,9 @@ void LongUseTest::aHugeTextTypedOverLeavesNoMemoryBehind()
         QCOMPARE(box->text().size(), length);
         calculate();
         QApplication::clipboard()->clear(); // a pasted text lives on in the program it came from
+        // Typed over, the text is kept for Ctrl+Z; typed over once more,
+        // nothing can bring it back.
+        keyIn(*box, QStringLiteral("2"));
         keyIn(*box, QStringLiteral("1"));
         QCOMPARE(box->text(), QStringLiteral("1"));
     }

@@ -1,6 +1,7 @@
 #include "accessibility/AccessibleFactory.h"
 
 #include "accessibility/EditAccessible.h"
+#include "accessibility/EditAccessibleEvents.h"
 #include "accessibility/FormClientAccessible.h"
 #include "accessibility/HintAccessible.h"
 #include "components/FormClient.h"
@@ -38,6 +39,8 @@ QAccessibleInterface* componentAccessible(const QString&, QObject* object)
 void AccessibleFactory::install()
 {
     QAccessible::installFactory(componentAccessible);
+    static EditAccessibleEvents editEvents;
+    EditScreenReader::install(&editEvents);
 }
 
 } // namespace platform

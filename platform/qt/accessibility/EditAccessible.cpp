@@ -15,6 +15,16 @@ TEdit* EditAccessible::edit() const
     return static_cast<TEdit*>(widget());
 }
 
+int EditAccessible::inCharacters(int position) const
+{
+    return edit()->editText().codePointsBefore(position);
+}
+
+int EditAccessible::inUnits(int offset) const
+{
+    return edit()->editText().positionOfCodePoint(offset);
+}
+
 void* EditAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
@@ -52,8 +62,8 @@ void EditAccessible::selection(int selectionIndex, int* startOffset, int* endOff
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || !edit()->hasSelectedText())
         return;
-    *startOffset = edit()->selectionStart();
-    *endOffset = edit()->selectionEnd();
+    *startOffset = inCharacters(edit()->selectionStart());
+    *endOffset = inCharacters(edit()->selectionEnd());
 }
 
 int EditAccessible::selectionCount() const
@@ -74,49 +84,52 @@ void EditAccessible::removeSelection(int selectionIndex)
 
 void EditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
-    if (selectionIndex == 0)
-        edit()->setSelection(startOffset, endOffset - startOffset);
+    if (selectionIndex == 0) {
+        const int start = inUnits(startOffset);
+        edit()->setSelection(start, inUnits(endOffset) - start);
+    }
 }
 
 int EditAccessible::cursorPosition() const
 {
-    return edit()->cursorPosition();
+    return inCharacters(edit()->cursorPosition());
 }
 
 void EditAccessible::setCursorPosition(int position)
 {
-    edit()->setCursorPosition(position);
+    edit()->setCursorPosition(inUnits(position));
 }
 
 QString EditAccessible::text(int startOffset, int endOffset) const
 {
-    const QString whole = edit()->text();
-    startOffset = qBound(0, startOffset, int(whole.size()));
-    endOffset = qBound(startOffset, endOffset, int(whole.size()));
-    return withNulPictures(whole.mid(startOffset, endOffset - startOffset));
+    const int start = inUnits(startOffset);
+    const int end = qMax(start, inUnits(endOffset));
+    return withNulPictures(edit()->text().mid(start, end - start));
 }
 
 int EditAccessible::characterCount() const
 {
-    return int(edit()->text().size());
+    return edit()->editText().codePointCount();
 }
 
 QRect EditAccessible::characterRect(int offset) const
 {
-    const QRect local = edit()->characterRect(offset);
+    if (offset < 0 || offset >= characterCount())
+        return {};
+    const QRect local = edit()->characterRect(inUnits(offset));
     return local.isNull() ? QRect() : QRect(edit()->mapToGlobal(local.topLeft()), local.size());
 }
 
 int EditAccessible::offsetAtPoint(const QPoint& point) const
 {
-    return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    return inCharacters(edit()->cursorPositionAt(edit()->mapFromGlobal(point)));
 }
 
 void EditAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
     // The box scrolls to show its caret: its end, then its start.
-    edit()->setCursorPosition(endIndex);
-    edit()->setCursorPosition(startIndex);
+    edit()->setCursorPosition(inUnits(endIndex));
+    edit()->setCursorPosition(inUnits(startIndex));
 }
 
 QString EditAccessible::attributes(int offset, int* startOffset, int* endOffset) const
@@ -132,6 +145,42 @@ QString EditAccessible::attributes(int offset, int* startOffset, int* endOffset)
     return {};
 }
 
+template <typename Find>
+QString EditAccessible::pieceAt(int offset, int* startOffset, int* endOffset, const Find& find) const
+{
+    // Qt finds the pieces in the whole text, counted in code units.
+    QString piece = find(offset == -1 ? -1 : inUnits(offset));
+    if (*startOffset >= 0)
+        *startOffset = inCharacters(*startOffset);
+    if (*endOffset >= 0)
+        *endOffset = inCharacters(*endOffset);
+    return piece;
+}
+
+QString EditAccessible::textBeforeOffset(
+    int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset, int* endOffset) const
+{
+    return pieceAt(offset, startOffset, endOffset, [&](int position) {
+        return QAccessibleTextInterface::textBeforeOffset(position, boundaryType, startOffset, endOffset);
+    });
+}
+
+QString EditAccessible::textAfterOffset(
+    int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset, int* endOffset) const
+{
+    return pieceAt(offset, startOffset, endOffset, [&](int position) {
+        return QAccessibleTextInterface::textAfterOffset(position, boundaryType, startOffset, endOffset);
+    });
+}
+
+QString EditAccessible::textAtOffset(
+    int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset, int* endOffset) const
+{
+    return pieceAt(offset, startOffset, endOffset, [&](int position) {
+        return QAccessibleTextInterface::textAtOffset(position, boundaryType, startOffset, endOffset);
+    });
+}
+
 void EditAccessible::deleteText(int startOffset, int endOffset)
 {
     replaceText(startOffset, endOffset, QString());
@@ -144,10 +193,9 @@ void EditAccessible::insertText(int offset, const QString& text)
 
 void EditAccessible::replaceText(int startOffset, int endOffset, const QString& text)
 {
-    const int size = int(edit()->text().size());
-    startOffset = qBound(0, startOffset, size);
-    endOffset = qBound(startOffset, endOffset, size);
-    edit()->setSelection(startOffset, endOffset - startOffset);
+    const int start = inUnits(startOffset);
+    const int end = qMax(start, inUnits(endOffset));
+    edit()->setSelection(start, end - start);
     edit()->insert(text);
 }
 

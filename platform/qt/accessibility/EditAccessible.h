@@ -10,7 +10,8 @@ class TEdit;
 // NUL as its picture, since nothing after one would reach the screen
 // reader), its caret and selection, and one run of text attributes over
 // the whole text, without which screen readers read the text in pieces or
-// not at all.
+// not at all. Offsets and counts are in characters, a code point each, as
+// screen readers count them.
 class EditAccessible : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {
@@ -36,6 +37,12 @@ public:
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+        int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+        int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+        int* endOffset) const override;
 
     // QAccessibleEditableTextInterface
     void deleteText(int startOffset, int endOffset) override;
@@ -44,6 +51,12 @@ public:
 
 private:
     TEdit* edit() const;
+    // Between a place in the box's text, in code units, and an offset in characters.
+    int inCharacters(int position) const;
+    int inUnits(int offset) const;
+    // The text's pieces round an offset, as Qt finds them in the whole text.
+    template <typename Find>
+    QString pieceAt(int offset, int* startOffset, int* endOffset, const Find& find) const;
 };
 
 } // namespace platform

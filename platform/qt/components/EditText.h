@@ -22,6 +22,13 @@ public:
     // other are undone together.
     enum class Grouping { Alone, Typing };
 
+    // The caret and the selection's anchor, kept from before an operation
+    // to tell what it changed.
+    struct Marks {
+        int caret;
+        int anchor;
+    };
+
     const QString& text() const { return text_; }
     int size() const { return int(text_.size()); }
     int caret() const { return caret_; }
@@ -29,8 +36,16 @@ public:
     int selectionStart() const { return qMin(anchor_, caret_); }
     int selectionEnd() const { return qMax(anchor_, caret_); }
     bool hasSelection() const { return anchor_ != caret_; }
+    Marks marks() const { return {caret_, anchor_}; }
     QString selectedText() const;
     bool canUndo() const { return undo_.has_value(); }
+
+    // The text counted in characters, a code point each, as screen readers
+    // count it, where the text itself counts a code unit each: what lies
+    // outside the Basic Multilingual Plane is two units, and one character.
+    int codePointCount() const { return size() - surrogatePairs_; }
+    int codePointsBefore(int position) const;
+    int positionOfCodePoint(int codePoints) const;
 
     // Replaces the whole text; the caret goes to its end and nothing can be undone.
     void setText(const QString& text);
@@ -44,14 +59,18 @@ public:
     // Gives back the text as it was before the last edit, with what it had
     // removed selected; undoing again gives the edit back.
     std::optional<Change> undo();
+    // Gives back the edit the last undo took back, if nothing came between.
+    std::optional<Change> redo();
 
     // Neighbouring caret places: whole characters as a reader sees them,
-    // and words as runs of anything but spaces.
+    // and the starts of words as Qt's own line edit finds them, where runs
+    // of letters and of punctuation each count as a word.
     int previousCharacter(int position) const;
     int nextCharacter(int position) const;
     int previousWordStart(int position) const;
     int nextWordStart(int position) const;
-    // The run of spaces or of other characters at a position: start and end.
+    // The word a double click at a position selects, as in Qt's own line
+    // edit: start and end.
     std::pair<int, int> wordAt(int position) const;
 
 private:
@@ -63,13 +82,21 @@ private:
     };
 
     int bounded(int position) const { return qBound(0, position, size()); }
+    // The surrogate pairs that start at `from` or later and end before `to`.
+    int pairsIn(int from, int to) const;
+    bool pairEndsAt(int position) const;
     Change replace(int start, int end, const QString& inserted);
     void remember(const Change& change, Grouping grouping);
 
     QString text_;
+    // Kept as the text changes, so that counting characters costs nothing
+    // where the text has none outside the Basic Multilingual Plane.
+    int surrogatePairs_ = 0;
     int caret_ = 0;
     int anchor_ = 0;
     std::optional<UndoStep> undo_;
+    // The step undo holds would give back an edit an undo took back.
+    bool undone_ = false;
 };
 
 } // namespace platform

@@ -23,8 +23,8 @@ public:
 
     // The person selected: from now on the box's selection is offered.
     void offer();
-    // The selection is about to go without being edited (the focus
-    // leaves, a middle click pastes): what it holds stays offered.
+    // The selection is about to go without being edited (the caret moves,
+    // the focus leaves, a middle click pastes): what it holds stays offered.
     void keep();
     // The selection is gone: nothing of the box is offered any more.
     void withdraw();

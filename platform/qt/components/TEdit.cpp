@@ -1,14 +1,14 @@
 #include "components/TEdit.h"
 
-#include "look/ControlPictures.h"
+#include "components/EditMenu.h"
+#include "components/EditScreenReader.h"
 #include "rules/EditHeight.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QStyle>
@@ -37,105 +37,12 @@ int surroundingStart(int caret)
     return qMax(0, caret - surroundingReach);
 }
 
-// A key's text that types: a printable character, a format character or
-// one of private use; never a control character, and nothing with Ctrl.
 bool typesText(const QKeyEvent& event)
 {
-    const QString text = event.text();
-    if (text.isEmpty() || (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
-        return false;
-    const QChar first = text.front();
-    return first.isPrint() || first.category() == QChar::Other_Format
-        || first.category() == QChar::Other_PrivateUse
-        || (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+    return EditKeys::typesText(event.text(), event.modifiers());
 }
 
 } // namespace
-
-// A key the box handles and what it does: one of the platform's standard
-// keys, or a key that only Shift or the keypad may accompany. The box
-// claims these keys ahead of the window's shortcuts, and only these, with
-// the keys that type text.
-struct TEdit::KeyBinding {
-    QKeySequence::StandardKey standard;
-    Qt::Key key;
-    void (*run)(TEdit& box, bool shift);
-
-    bool matches(const QKeyEvent& event) const
-    {
-        if (standard != QKeySequence::UnknownKey)
-            return event.matches(standard);
-        return event.key() == key && !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
-    }
-};
-
-const TEdit::KeyBinding* TEdit::bindingFor(const QKeyEvent& event)
-{
-    using Key = QKeySequence;
-    constexpr Qt::Key standard = Qt::Key_unknown; // the standard key alone decides
-    static const KeyBinding bindings[] = {
-        // A step of the caret without Shift lands on the near end of a selection.
-        {Key::MoveToNextChar, standard,
-            [](TEdit& box, bool) {
-                const EditText& text = box.text_;
-                box.selectTo(
-                    text.hasSelection() ? text.selectionEnd() : text.nextCharacter(text.caret()), false);
-            }},
-        {Key::MoveToPreviousChar, standard,
-            [](TEdit& box, bool) {
-                const EditText& text = box.text_;
-                box.selectTo(
-                    text.hasSelection() ? text.selectionStart() : text.previousCharacter(text.caret()),
-                    false);
-            }},
-        {Key::SelectNextChar, standard,
-            [](TEdit& box, bool) { box.selectTo(box.text_.nextCharacter(box.text_.caret()), true); }},
-        {Key::SelectPreviousChar, standard,
-            [](TEdit& box, bool) { box.selectTo(box.text_.previousCharacter(box.text_.caret()), true); }},
-        // A single line has no line above or below: Up and Down step back
-        // and on, as the classic box has them.
-        {Key::UnknownKey, Qt::Key_Down,
-            [](TEdit& box, bool shift) { box.selectTo(box.text_.nextCharacter(box.text_.caret()), shift); }},
-        {Key::UnknownKey, Qt::Key_Up,
-            [](TEdit& box, bool shift) {
-                box.selectTo(box.text_.previousCharacter(box.text_.caret()), shift);
-            }},
-        {Key::MoveToNextWord, standard,
-            [](TEdit& box, bool) { box.selectTo(box.text_.nextWordStart(box.text_.caret()), false); }},
-        {Key::MoveToPreviousWord, standard,
-            [](TEdit& box, bool) { box.selectTo(box.text_.previousWordStart(box.text_.caret()), false); }},
-        {Key::SelectNextWord, standard,
-            [](TEdit& box, bool) { box.selectTo(box.text_.nextWordStart(box.text_.caret()), true); }},
-        {Key::SelectPreviousWord, standard,
-            [](TEdit& box, bool) { box.selectTo(box.text_.previousWordStart(box.text_.caret()), true); }},
-        // The line is the whole text, and so is the block.
-        {Key::MoveToStartOfLine, standard, [](TEdit& box, bool) { box.selectTo(0, false); }},
-        {Key::MoveToStartOfBlock, standard, [](TEdit& box, bool) { box.selectTo(0, false); }},
-        {Key::MoveToEndOfLine, standard, [](TEdit& box, bool) { box.selectTo(box.text_.size(), false); }},
-        {Key::MoveToEndOfBlock, standard, [](TEdit& box, bool) { box.selectTo(box.text_.size(), false); }},
-        {Key::SelectStartOfLine, standard, [](TEdit& box, bool) { box.selectTo(0, true); }},
-        {Key::SelectStartOfBlock, standard, [](TEdit& box, bool) { box.selectTo(0, true); }},
-        {Key::SelectEndOfLine, standard, [](TEdit& box, bool) { box.selectTo(box.text_.size(), true); }},
-        {Key::SelectEndOfBlock, standard, [](TEdit& box, bool) { box.selectTo(box.text_.size(), true); }},
-        {Key::Undo, standard, [](TEdit& box, bool) { box.undo(); }},
-        {Key::SelectAll, standard, [](TEdit& box, bool) { box.selectEverything(); }},
-        {Key::Copy, standard, [](TEdit& box, bool) { box.copy(); }},
-        {Key::Cut, standard, [](TEdit& box, bool) { box.cut(); }},
-        {Key::Paste, standard, [](TEdit& box, bool) { box.paste(); }},
-        {Key::Delete, standard,
-            [](TEdit& box, bool) { box.eraseTo(box.text_.nextCharacter(box.text_.caret())); }},
-        {Key::DeleteStartOfWord, standard,
-            [](TEdit& box, bool) { box.eraseTo(box.text_.previousWordStart(box.text_.caret())); }},
-        {Key::DeleteEndOfWord, standard,
-            [](TEdit& box, bool) { box.eraseTo(box.text_.nextWordStart(box.text_.caret())); }},
-        {Key::UnknownKey, Qt::Key_Backspace,
-            [](TEdit& box, bool) { box.eraseTo(box.text_.previousCharacter(box.text_.caret())); }},
-    };
-    for (const KeyBinding& binding : bindings)
-        if (binding.matches(event))
-            return &binding;
-    return nullptr;
-}
 
 TEdit::TEdit(QWidget* parent)
     : QWidget(parent)
@@ -144,6 +51,7 @@ TEdit::TEdit(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setCursor(Qt::IBeamCursor);
+    setAcceptDrops(true);
     line_.setFont(font());
 }
 
@@ -218,10 +126,112 @@ void TEdit::undo()
         changed(before, change);
 }
 
+void TEdit::redo()
+{
+    const Marks before = marks();
+    if (const auto change = text_.redo())
+        changed(before, change);
+}
+
+void TEdit::run(EditAction action)
+{
+    const EditText& text = text_;
+    const int caret = text.caret();
+    switch (action) {
+    case EditAction::MoveToNextCharacter:
+        selectTo(text.hasSelection() ? text.selectionEnd() : text.nextCharacter(caret), false);
+        break;
+    case EditAction::MoveToPreviousCharacter:
+        selectTo(text.hasSelection() ? text.selectionStart() : text.previousCharacter(caret), false);
+        break;
+    case EditAction::SelectNextCharacter:
+        selectTo(text.nextCharacter(caret), true);
+        break;
+    case EditAction::SelectPreviousCharacter:
+        selectTo(text.previousCharacter(caret), true);
+        break;
+    case EditAction::StepOn:
+        selectTo(text.nextCharacter(caret), false);
+        break;
+    case EditAction::StepBack:
+        selectTo(text.previousCharacter(caret), false);
+        break;
+    case EditAction::MoveToNextWord:
+        selectTo(text.nextWordStart(caret), false);
+        break;
+    case EditAction::MoveToPreviousWord:
+        selectTo(text.previousWordStart(caret), false);
+        break;
+    case EditAction::SelectNextWord:
+        selectTo(text.nextWordStart(caret), true);
+        break;
+    case EditAction::SelectPreviousWord:
+        selectTo(text.previousWordStart(caret), true);
+        break;
+    case EditAction::MoveToStart:
+        selectTo(0, false);
+        break;
+    case EditAction::MoveToEnd:
+        selectTo(text.size(), false);
+        break;
+    case EditAction::SelectToStart:
+        selectTo(0, true);
+        break;
+    case EditAction::SelectToEnd:
+        selectTo(text.size(), true);
+        break;
+    case EditAction::SelectAll:
+        selectEverything();
+        break;
+    case EditAction::Undo:
+        undo();
+        break;
+    case EditAction::Redo:
+        redo();
+        break;
+    case EditAction::Cut:
+        cut();
+        break;
+    case EditAction::Copy:
+        copy();
+        break;
+    case EditAction::Paste:
+        paste();
+        break;
+    case EditAction::EraseNextCharacter:
+        eraseTo(text.nextCharacter(caret));
+        break;
+    case EditAction::ErasePreviousCharacter:
+        eraseTo(text.previousCharacter(caret));
+        break;
+    case EditAction::EraseToWordStart:
+        eraseTo(text.previousWordStart(caret));
+        break;
+    case EditAction::EraseToWordEnd:
+        eraseTo(text.nextWordStart(caret));
+        break;
+    case EditAction::EraseSelection:
+        replaceSelection(QString());
+        break;
+    case EditAction::OpenMenu: {
+        // Where the Menu key opens it.
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+        QCoreApplication::sendEvent(this, &event);
+        break;
+    }
+    }
+}
+
 void TEdit::moveCaret(int position, bool extend)
 {
     const Marks before = marks();
-    text_.setCaret(position, extend);
+    // A selection the caret gives up, rather than an edit, stays the
+    // primary selection as it was.
+    const int caret = qBound(0, position, text_.size());
+    if (text_.hasSelection() && (!extend || caret == text_.anchor()))
+        primary_.keep();
+    text_.setCaret(caret, extend);
     changed(before);
 }
 
@@ -262,47 +272,8 @@ void TEdit::changed(const Marks& before, const std::optional<EditText::Change>& 
     restartCaret();
     update();
     updateMicroFocus();
-    tellScreenReader(before, change);
-}
-
-void TEdit::tellScreenReader(const Marks& before, const std::optional<EditText::Change>& change)
-{
-    if (!QAccessible::isActive())
-        return;
-    // In the order Qt's own line edit tells them: the text, the selection, the caret.
-    if (change && (!change->removed.isEmpty() || !change->inserted.isEmpty())) {
-        const QString removed = withNulPictures(change->removed);
-        const QString inserted = withNulPictures(change->inserted);
-        if (removed.isEmpty()) {
-            QAccessibleTextInsertEvent event(this, change->position, inserted);
-            event.setCursorPosition(text_.caret());
-            QAccessible::updateAccessibility(&event);
-        } else if (inserted.isEmpty()) {
-            QAccessibleTextRemoveEvent event(this, change->position, removed);
-            event.setCursorPosition(text_.caret());
-            QAccessible::updateAccessibility(&event);
-        } else {
-            QAccessibleTextUpdateEvent event(this, change->position, removed, inserted);
-            event.setCursorPosition(text_.caret());
-            QAccessible::updateAccessibility(&event);
-        }
-    }
-    const bool hadSelection = before.anchor != before.caret;
-    const bool selectionChanged = text_.hasSelection()
-        ? text_.anchor() != before.anchor || text_.caret() != before.caret || change
-        : hadSelection;
-    if (selectionChanged) {
-        QAccessibleTextSelectionEvent event(this, text_.selectionStart(), text_.selectionEnd());
-        event.setCursorPosition(text_.caret());
-        QAccessible::updateAccessibility(&event);
-    }
-    // Moved by any means, even where the text or the selection changed with
-    // it; a selection typed over leaves the caret after what was typed,
-    // wherever it stood.
-    if (text_.caret() != before.caret || (change && hadSelection)) {
-        QAccessibleTextCursorEvent event(this, text_.caret());
-        QAccessible::updateAccessibility(&event);
-    }
+    if (EditScreenReader* reader = EditScreenReader::installed())
+        reader->changed(*this, text_, before, change);
 }
 
 void TEdit::restartCaret()
@@ -373,6 +344,9 @@ void TEdit::paintEvent(QPaintEvent*)
         selections.append(selected);
     }
     layout.draw(&painter, area.topLeft(), selections);
+    // Where a text dragged over the box would go.
+    if (dropPlace_)
+        layout.drawCursor(&painter, area.topLeft(), line_.inLayout(text_, *dropPlace_));
     if (caretShown_)
         layout.drawCursor(
             &painter, area.topLeft(), line_.inLayout(text_, text_.caret()) + int(line_.preedit().size()));
@@ -395,8 +369,12 @@ QRect TEdit::characterRect(int offset) const
 {
     if (offset < 0 || offset >= text_.size())
         return {};
+    // A character outside the Basic Multilingual Plane is two code units.
+    const QString& text = text_.text();
+    const bool pair = text.at(offset).isHighSurrogate() && offset + 1 < text.size()
+        && text.at(offset + 1).isLowSurrogate();
     const std::optional<qreal> left = line_.x(text_, offset);
-    const std::optional<qreal> right = line_.x(text_, offset + 1);
+    const std::optional<qreal> right = line_.x(text_, offset + (pair ? 2 : 1));
     if (!left || !right)
         return {};
     const QRect area = textArea();
@@ -414,7 +392,7 @@ bool TEdit::event(QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto& key = *static_cast<QKeyEvent*>(event);
-        if (bindingFor(key) != nullptr || typesText(key)) {
+        if (EditKeys::actionFor(key.keyCombination()) || typesText(key)) {
             event->accept(); // the box's own keys, not a shortcut's
             return true;
         }
@@ -487,8 +465,8 @@ void TEdit::focusOutEvent(QFocusEvent* event)
 
 void TEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (const KeyBinding* binding = bindingFor(*event))
-        binding->run(*this, event->modifiers().testFlag(Qt::ShiftModifier));
+    if (const std::optional<EditAction> action = EditKeys::actionFor(event->keyCombination()))
+        run(*action);
     else if (typesText(*event))
         replaceSelection(event->text(), EditText::Grouping::Typing);
     else
@@ -557,7 +535,12 @@ QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const
 void TEdit::mousePressEvent(QMouseEvent* event)
 {
     const int position = cursorPositionAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton && !tripleClick_.hasExpired()
+        && (event->position().toPoint() - tripleClickPoint_).manhattanLength()
+            < QApplication::startDragDistance()) {
+        tripleClick_ = QDeadlineTimer();
+        selectEverything(); // the line, which is the whole text
+    } else if (event->button() == Qt::LeftButton) {
         selectingWithMouse_ = true;
         dragPoint_ = event->position().toPoint();
         selectTo(position, event->modifiers().testFlag(Qt::ShiftModifier));
@@ -606,26 +589,42 @@ void TEdit::mouseDoubleClickEvent(QMouseEvent* event)
     setSelection(start, end - start);
     if (text_.hasSelection())
         primary_.offer();
+    tripleClick_.setRemainingTime(QApplication::doubleClickInterval());
+    tripleClickPoint_ = event->position().toPoint();
+}
+
+void TEdit::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Text from any program, as it would be pasted.
+    if (event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void TEdit::dragMoveEvent(QDragMoveEvent* event)
+{
+    dropPlace_ = cursorPositionAt(event->position().toPoint());
+    update();
+    event->acceptProposedAction();
+}
+
+void TEdit::dragLeaveEvent(QDragLeaveEvent*)
+{
+    dropPlace_.reset();
+    update();
+}
+
+void TEdit::dropEvent(QDropEvent* event)
+{
+    dropPlace_.reset();
+    moveCaret(cursorPositionAt(event->position().toPoint()), false);
+    replaceSelection(event->mimeData()->text());
+    event->acceptProposedAction();
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event)
 {
-    // The classic box's own menu, in its words, each command offered only
-    // where it can act.
-    QMenu menu(this);
-    menu.addAction(QStringLiteral("&Cofnij"), this, &TEdit::undo)->setEnabled(text_.canUndo());
-    menu.addSeparator();
-    menu.addAction(QStringLiteral("Wy&tnij"), this, &TEdit::cut)->setEnabled(text_.hasSelection());
-    menu.addAction(QStringLiteral("&Kopiuj"), this, &TEdit::copy)->setEnabled(text_.hasSelection());
-    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    menu.addAction(QStringLiteral("Wk&lej"), this, &TEdit::paste)
-        ->setEnabled(clipboard != nullptr && clipboard->hasText());
-    menu.addAction(QStringLiteral("&Usuń"), this, [this] { replaceSelection(QString()); })
-        ->setEnabled(text_.hasSelection());
-    menu.addSeparator();
-    menu.addAction(QStringLiteral("Zaznacz &wszystko"), this, &TEdit::selectEverything)
-        ->setEnabled(text_.selectionStart() > 0 || text_.selectionEnd() < text_.size());
-    menu.exec(event->globalPos());
+    if (const std::optional<EditAction> chosen = EditMenu::choose(this, text_, event->globalPos()))
+        run(*chosen);
 }
 
 } // namespace platform

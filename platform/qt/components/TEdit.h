@@ -1,10 +1,12 @@
 #pragma once
 
+#include "components/EditKeys.h"
 #include "components/EditLine.h"
 #include "components/EditText.h"
 #include "components/PrimarySelection.h"
 
 #include <QBasicTimer>
+#include <QDeadlineTimer>
 #include <QWidget>
 
 #include <string>
@@ -20,9 +22,10 @@ namespace platform {
 // pictures. Entered from the keyboard (or focused first when its window
 // opens) it selects its whole text so that typing replaces it; entered by
 // a click it does not. The selection shows only while the box has the
-// focus in the active window. Its Hint shows as a tooltip when ShowHint is
-// true, and is also what a screen reader gives as its description. Its
-// height follows its font; its width is as laid out.
+// focus in the active window. Text dragged from any program can be dropped
+// in it. Its Hint shows as a tooltip when ShowHint is true, and is also
+// what a screen reader gives as its description. Its height follows its
+// font; its width is as laid out.
 class TEdit : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
@@ -34,6 +37,8 @@ public:
 
     QString text() const { return text_.text(); }
     void setText(const QString& text);
+    // The text with its caret and selection, as edits left them.
+    const EditText& editText() const { return text_; }
 
     // The whole text, as UTF-8.
     std::string Text() const { return text().toStdString(); }
@@ -59,6 +64,7 @@ public:
     void copy() const;
     void paste();
     void undo();
+    void redo();
 
     // The caret place nearest to a point in the box.
     int cursorPositionAt(const QPoint& point) const;
@@ -85,17 +91,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
-    // The caret and selection before an operation, to tell what it changed.
-    struct Marks {
-        int caret;
-        int anchor;
-    };
+    using Marks = EditText::Marks;
 
-    struct KeyBinding;
-    static const KeyBinding* bindingFor(const QKeyEvent& event);
-
+    // Does what a key or the menu asks.
+    void run(EditAction action);
     void moveCaret(int position, bool extend);
     // A move of the caret the person made: a selection it makes is offered
     // as the primary selection.
@@ -105,12 +110,11 @@ private:
     void replaceSelection(const QString& text, EditText::Grouping grouping = EditText::Grouping::Alone);
     void eraseTo(int position);
     void changed(const Marks& before, const std::optional<EditText::Change>& change = std::nullopt);
-    void tellScreenReader(const Marks& before, const std::optional<EditText::Change>& change);
     void restartCaret();
     void fitToFont();
     void initStyleOption(QStyleOptionFrame& option) const;
     QRect textArea() const;
-    Marks marks() const { return {text_.caret(), text_.anchor()}; }
+    Marks marks() const { return text_.marks(); }
 
     EditText text_;
     EditLine line_;
@@ -119,7 +123,12 @@ private:
     bool hadFocus_ = false;
     bool selectingWithMouse_ = false;
     QPoint dragPoint_;
+    // A press this soon after a double click, and as near, is a triple click.
+    QDeadlineTimer tripleClick_;
+    QPoint tripleClickPoint_;
     QBasicTimer dragScroll_;
+    // Where a text dragged over the box would go, while one is.
+    std::optional<int> dropPlace_;
     bool caretShown_ = false;
     QBasicTimer blink_;
     // Last, so that it is gone before the text it reads.

@@ -1,9 +1,11 @@
 // The text of a box with its caret, selection and one step of undo, as
 // edits leave it: what a person meets as characters and words, and what
-// undo gives back.
+// undo gives back. How words are found is compared with Qt's own line
+// edit in the widget tests.
 #include "components/EditText.h"
 
 #include <QTest>
+#include <QTextLayout>
 
 using platform::EditText;
 
@@ -14,12 +16,14 @@ private slots:
     void replacingTheSelectionPutsTheCaretAfterTheInsertedText_data();
     void replacingTheSelectionPutsTheCaretAfterTheInsertedText();
     void undoGivesBackTheTextBeforeTheLastEditAndAgainTheEdit();
+    void redoGivesBackOnlyAnEditUndoTookBack();
     void keysTypedOneAfterAnotherAreUndoneTogether();
-    void undoDoesNotKeepAHugeRemovedText();
+    void undoGivesBackAHugeRemovedText_data();
+    void undoGivesBackAHugeRemovedText();
     void theCaretStepsOverWholeCharacters_data();
     void theCaretStepsOverWholeCharacters();
-    void wordsAreRunsOfAnythingButSpaces_data();
-    void wordsAreRunsOfAnythingButSpaces();
+    void wordsAcrossALongTextAreThoseOfItsWholeLayout();
+    void charactersAreCountedAsTheTextChanges();
 };
 
 void EditTextTest::replacingTheSelectionPutsTheCaretAfterTheInsertedText_data()
@@ -77,6 +81,28 @@ void EditTextTest::undoGivesBackTheTextBeforeTheLastEditAndAgainTheEdit()
     QCOMPARE(edit.caret(), 1);
 }
 
+void EditTextTest::redoGivesBackOnlyAnEditUndoTookBack()
+{
+    EditText edit;
+    edit.setText(QStringLiteral("100"));
+    edit.setSelection(0, 3);
+    edit.replaceSelection(QStringLiteral("7"));
+    QVERIFY(!edit.redo()); // nothing was undone
+    QVERIFY(edit.undo());
+    QVERIFY(edit.redo());
+    QCOMPARE(edit.text(), QStringLiteral("7"));
+    QCOMPARE(edit.caret(), 1);
+    QVERIFY(!edit.redo()); // given back already
+    QVERIFY(edit.undo());
+    QCOMPARE(edit.text(), QStringLiteral("100"));
+    QVERIFY(edit.undo()); // undo again gives the edit back, and leaves nothing to redo
+    QVERIFY(!edit.redo());
+    QVERIFY(edit.undo());
+    edit.replaceSelection(QStringLiteral("5")); // an edit after the undo
+    QVERIFY(!edit.redo());
+    QCOMPARE(edit.text(), QStringLiteral("5"));
+}
+
 void EditTextTest::keysTypedOneAfterAnotherAreUndoneTogether()
 {
     EditText edit;
@@ -95,15 +121,28 @@ void EditTextTest::keysTypedOneAfterAnotherAreUndoneTogether()
     QCOMPARE(edit.text(), QStringLiteral("4251"));
 }
 
-void EditTextTest::undoDoesNotKeepAHugeRemovedText()
+void EditTextTest::undoGivesBackAHugeRemovedText_data()
 {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::newRow("the whole text typed over") << 0 << 1'000'000;
+    QTest::newRow("most of it typed over") << 1 << 999'999;
+}
+
+void EditTextTest::undoGivesBackAHugeRemovedText()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
     EditText edit;
-    edit.setText(QString(1'000'000, QLatin1Char('9')));
-    edit.setSelection(0, edit.size());
-    edit.replaceSelection(QStringLiteral("1"));
-    QVERIFY(!edit.canUndo());
-    QVERIFY(!edit.undo());
-    QCOMPARE(edit.text(), QStringLiteral("1"));
+    const QString huge = QString(500'000, QLatin1Char('9')) + QString(500'000, QLatin1Char('8'));
+    edit.setText(huge);
+    edit.setSelection(start, end);
+    edit.replaceSelection(QStringLiteral("1"), EditText::Grouping::Typing);
+    edit.replaceSelection(QStringLiteral("2"), EditText::Grouping::Typing);
+    QVERIFY(edit.undo());
+    QCOMPARE(edit.text(), huge);
+    QCOMPARE(edit.selectionStart(), start);
+    QCOMPARE(edit.selectionEnd(), end);
 }
 
 void EditTextTest::theCaretStepsOverWholeCharacters_data()
@@ -131,30 +170,58 @@ void EditTextTest::theCaretStepsOverWholeCharacters()
         from == edit.size() ? edit.previousCharacter(from) : from);
 }
 
-void EditTextTest::wordsAreRunsOfAnythingButSpaces_data()
+void EditTextTest::wordsAcrossALongTextAreThoseOfItsWholeLayout()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("nextWord");
-    QTest::addColumn<int>("previousWord");
-    QTest::addColumn<int>("wordStart");
-    QTest::addColumn<int>("wordEnd");
-    QTest::newRow("inside a word") << "12,5 cm  x" << 2 << 5 << 0 << 0 << 4;
-    QTest::newRow("in the spaces") << "12,5 cm  x" << 8 << 9 << 5 << 7 << 9;
-    QTest::newRow("at the end") << "ab cd" << 5 << 5 << 3 << 3 << 5;
-}
-
-void EditTextTest::wordsAreRunsOfAnythingButSpaces()
-{
-    QFETCH(QString, text);
-    QFETCH(int, from);
+    // Words, runs of punctuation and of spaces, short and far longer than
+    // the text round the caret, and a character outside the BMP at each end.
+    QString text;
+    for (const int length : {1, 2, 7, 255, 256, 257, 511, 512, 513, 1500}) {
+        text += QString(length, QLatin1Char('x')) + QString::fromUcs4(U"\U0001F600");
+        text += QString(length, QLatin1Char('-')) + QString(length, QLatin1Char(' '));
+        text += QString::fromUcs4(U"\U0001F600") + QString(length, QLatin1Char('.'));
+    }
     EditText edit;
     edit.setText(text);
-    QTEST(edit.nextWordStart(from), "nextWord");
-    QTEST(edit.previousWordStart(from), "previousWord");
-    const auto [start, end] = edit.wordAt(from);
-    QTEST(start, "wordStart");
-    QTEST(end, "wordEnd");
+    QTextLayout whole(text);
+    for (int position = 0; position <= edit.size(); ++position) {
+        QCOMPARE(edit.nextWordStart(position), whole.nextCursorPosition(position, QTextLayout::SkipWords));
+        QCOMPARE(
+            edit.previousWordStart(position), whole.previousCursorPosition(position, QTextLayout::SkipWords));
+    }
+}
+
+void EditTextTest::charactersAreCountedAsTheTextChanges()
+{
+    // Edits that make, split, join and remove pairs of code units, in the
+    // middle and at either end, and the whole text replaced.
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    const QChar high = smile.at(0);
+    const QChar low = smile.at(1);
+    struct Edit {
+        int start;
+        int end;
+        QString inserted;
+    };
+    const Edit edits[] = {{0, 0, QStringLiteral("ab") + smile + QStringLiteral("cd") + smile},
+        {3, 3, QStringLiteral("x")}, // between the halves of a pair
+        {3, 4, QString()}, // joined again
+        {0, 0, QString(low)}, // a lone half at the start
+        {0, 0, QString(high)}, // making a pair with it
+        {8, 9, QStringLiteral("y")}, // the last pair's first half replaced
+        {0, 4, smile + smile}, {1, 3, QString()}, {0, 7, QString(high)}, {1, 1, QString(low) + smile}};
+    EditText edit;
+    QString expected;
+    for (const Edit& step : edits) {
+        edit.setSelection(step.start, step.end);
+        edit.replaceSelection(step.inserted);
+        expected.replace(step.start, step.end - step.start, step.inserted);
+        QCOMPARE(edit.text(), expected);
+        QCOMPARE(edit.codePointCount(), int(expected.toUcs4().size()));
+        for (int position = 0; position <= edit.size(); ++position)
+            QCOMPARE(edit.codePointsBefore(position), int(expected.left(position).toUcs4().size()));
+        for (int codePoints = 0; codePoints <= edit.codePointCount(); ++codePoints)
+            QCOMPARE(edit.codePointsBefore(edit.positionOfCodePoint(codePoints)), codePoints);
+    }
 }
 
 QTEST_APPLESS_MAIN(EditTextTest)
