@@ -1,8 +1,9 @@
 #include "startup/ProgramFontConfig.h"
 
+#include "look/ClassicFace.h"
+
 #include <fontconfig/fontconfig.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,9 +26,9 @@ struct FontSetRelease {
 };
 using Config = std::unique_ptr<FcConfig, ConfigRelease>;
 
-// The families whose faces, in the order the system falls back to them
-// from its sans-serif face, each hold a character the ones before lack:
-// the fewest faces that draw whatever any of the system's fonts draws.
+// The files of the faces that, in the order the system falls back to them
+// from its sans-serif face, each hold a character the ones before lack: the
+// fewest faces that draw whatever any of the system's fonts draws.
 std::vector<std::string> fallbackChain(FcConfig* system)
 {
     const std::unique_ptr<FcPattern, PatternRelease> pattern(
@@ -39,18 +40,15 @@ std::vector<std::string> fallbackChain(FcConfig* system)
     FcResult result = FcResultNoMatch;
     const std::unique_ptr<FcFontSet, FontSetRelease> sorted(
         FcFontSort(system, pattern.get(), FcTrue, nullptr, &result));
-    std::vector<std::string> families;
+    std::vector<std::string> files;
     if (!sorted)
-        return families;
+        return files;
     for (int i = 0; i < sorted->nfont; ++i) {
-        FcChar8* family = nullptr;
-        if (FcPatternGetString(sorted->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch)
-            continue;
-        std::string name(reinterpret_cast<const char*>(family));
-        if (std::find(families.begin(), families.end(), name) == families.end())
-            families.push_back(std::move(name));
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(sorted->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+            files.emplace_back(reinterpret_cast<const char*>(file));
     }
-    return families;
+    return files;
 }
 
 std::string escapedForXml(const std::string& text)
@@ -74,13 +72,21 @@ std::string escapedForXml(const std::string& text)
     return escaped;
 }
 
-// A configuration that keeps the named families' faces and no other.
-std::string keepingOnly(const std::vector<std::string>& families)
+void addKept(std::string& selection, const char* element, const std::string& value)
+{
+    selection += std::string("<pattern><patelt name=\"") + element + "\"><string>" + escapedForXml(value)
+        + "</string></patelt></pattern>";
+}
+
+// A configuration that keeps the named families' faces and the faces in
+// the named files, and no other.
+std::string keepingOnly(const std::vector<std::string>& families, const std::vector<std::string>& files)
 {
     std::string selection = "<fontconfig><selectfont><acceptfont>";
     for (const std::string& family : families)
-        selection += "<pattern><patelt name=\"family\"><string>" + escapedForXml(family)
-            + "</string></patelt></pattern>";
+        addKept(selection, FC_FAMILY, family);
+    for (const std::string& file : files)
+        addKept(selection, FC_FILE, file);
     selection += "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
     return selection;
 }
@@ -92,19 +98,23 @@ bool ProgramFontConfig::makeCurrent()
     const Config system(FcInitLoadConfigAndFonts());
     if (!system)
         return false;
-    std::vector<std::string> families(std::begin(windowFamilies), std::end(windowFamilies));
-    for (std::string& family : fallbackChain(system.get()))
-        if (std::find(families.begin(), families.end(), family) == families.end())
-            families.push_back(std::move(family));
+    const std::vector<std::string> families(std::begin(windowFamilies), std::end(windowFamilies));
+    std::vector<std::string> files = fallbackChain(system.get());
+    const std::vector<std::string> strikes = ClassicFace::strikeFiles();
+    files.insert(files.end(), strikes.begin(), strikes.end());
 
     // The system's files again, with their folders and rules, and a
     // selection after them that leaves the faces above.
     const Config own(FcConfigCreate());
     if (!own || !FcConfigParseAndLoad(own.get(), nullptr, FcTrue)
         || !FcConfigParseAndLoadFromMemory(
-            own.get(), reinterpret_cast<const FcChar8*>(keepingOnly(families).c_str()), FcTrue)
+            own.get(), reinterpret_cast<const FcChar8*>(keepingOnly(families, files).c_str()), FcTrue)
         || !FcConfigBuildFonts(own.get()))
         return false;
+    // The classic face read here, beside the main thread, where Qt would
+    // read it there as it adds it.
+    for (const std::string& strike : strikes)
+        FcConfigAppFontAddFile(own.get(), reinterpret_cast<const FcChar8*>(strike.c_str()));
     // Fontconfig would otherwise go back to the system's whole configuration
     // once a font folder changes.
     FcConfigSetRescanInterval(own.get(), 0);
