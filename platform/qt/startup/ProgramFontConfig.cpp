@@ -26,31 +26,6 @@ struct FontSetRelease {
 };
 using Config = std::unique_ptr<FcConfig, ConfigRelease>;
 
-// The files of the faces that, in the order the system falls back to them
-// from its sans-serif face, each hold a character the ones before lack: the
-// fewest faces that draw whatever any of the system's fonts draws.
-std::vector<std::string> fallbackChain(FcConfig* system)
-{
-    const std::unique_ptr<FcPattern, PatternRelease> pattern(
-        FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif")));
-    if (!pattern)
-        return {};
-    FcConfigSubstitute(system, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-    FcResult result = FcResultNoMatch;
-    const std::unique_ptr<FcFontSet, FontSetRelease> sorted(
-        FcFontSort(system, pattern.get(), FcTrue, nullptr, &result));
-    std::vector<std::string> files;
-    if (!sorted)
-        return files;
-    for (int i = 0; i < sorted->nfont; ++i) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(sorted->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
-            files.emplace_back(reinterpret_cast<const char*>(file));
-    }
-    return files;
-}
-
 std::string escapedForXml(const std::string& text)
 {
     std::string escaped;
@@ -70,6 +45,62 @@ std::string escapedForXml(const std::string& text)
         }
     }
     return escaped;
+}
+
+struct StringListRelease {
+    void operator()(FcStrList* list) const { FcStrListDone(list); }
+};
+
+// The font folders and cache folders a configuration names, read from the
+// caches alone and with no rules: every face the system has, cheaply.
+Config everyFaceOf(FcConfig* config)
+{
+    std::string folders = "<fontconfig>";
+    const auto add = [&folders](const char* element, FcStrList* list) {
+        const std::unique_ptr<FcStrList, StringListRelease> owned(list);
+        while (FcChar8* folder = FcStrListNext(list))
+            folders += std::string("<") + element + ">" + escapedForXml(reinterpret_cast<const char*>(folder))
+                + "</" + element + ">";
+    };
+    add("dir", FcConfigGetFontDirs(config));
+    add("cachedir", FcConfigGetCacheDirs(config));
+    folders += "</fontconfig>";
+    Config faces(FcConfigCreate());
+    if (!faces
+        || !FcConfigParseAndLoadFromMemory(
+            faces.get(), reinterpret_cast<const FcChar8*>(folders.c_str()), FcTrue)
+        || !FcConfigBuildFonts(faces.get()))
+        return nullptr;
+    return faces;
+}
+
+// The files of the faces that, in the order the system falls back to them
+// from its sans-serif face (by the rules of `rules`), each hold a character
+// the ones before lack: the fewest faces that draw whatever any of the
+// system's fonts draws. Bitmap faces, which the system's rules hide, are
+// left out.
+std::vector<std::string> fallbackChain(FcConfig* rules, FcConfig* faces)
+{
+    const std::unique_ptr<FcPattern, PatternRelease> pattern(
+        FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif")));
+    if (!pattern)
+        return {};
+    FcConfigSubstitute(rules, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    const std::unique_ptr<FcFontSet, FontSetRelease> sorted(
+        FcFontSort(faces, pattern.get(), FcTrue, nullptr, &result));
+    std::vector<std::string> files;
+    if (!sorted)
+        return files;
+    for (int i = 0; i < sorted->nfont; ++i) {
+        FcBool scalable = FcFalse;
+        FcChar8* file = nullptr;
+        if (FcPatternGetBool(sorted->fonts[i], FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable
+            && FcPatternGetString(sorted->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+            files.emplace_back(reinterpret_cast<const char*>(file));
+    }
+    return files;
 }
 
 void addKept(std::string& selection, const char* element, const std::string& value)
@@ -95,19 +126,19 @@ std::string keepingOnly(const std::vector<std::string>& families, const std::vec
 
 bool ProgramFontConfig::makeCurrent()
 {
-    const Config system(FcInitLoadConfigAndFonts());
-    if (!system)
+    // The system's files, with their folders and rules, read once: the
+    // selection that leaves the program's faces comes after them.
+    const Config own(FcConfigCreate());
+    if (!own || !FcConfigParseAndLoad(own.get(), nullptr, FcTrue))
+        return false;
+    const Config faces = everyFaceOf(own.get());
+    if (!faces)
         return false;
     const std::vector<std::string> families(std::begin(windowFamilies), std::end(windowFamilies));
-    std::vector<std::string> files = fallbackChain(system.get());
+    std::vector<std::string> files = fallbackChain(own.get(), faces.get());
     const std::vector<std::string> strikes = ClassicFace::strikeFiles();
     files.insert(files.end(), strikes.begin(), strikes.end());
-
-    // The system's files again, with their folders and rules, and a
-    // selection after them that leaves the faces above.
-    const Config own(FcConfigCreate());
-    if (!own || !FcConfigParseAndLoad(own.get(), nullptr, FcTrue)
-        || !FcConfigParseAndLoadFromMemory(
+    if (!FcConfigParseAndLoadFromMemory(
             own.get(), reinterpret_cast<const FcChar8*>(keepingOnly(families, files).c_str()), FcTrue)
         || !FcConfigBuildFonts(own.get()))
         return false;
