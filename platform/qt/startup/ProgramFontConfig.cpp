@@ -24,6 +24,9 @@ struct PatternRelease {
 struct FontSetRelease {
     void operator()(FcFontSet* fonts) const { FcFontSetDestroy(fonts); }
 };
+struct StringListRelease {
+    void operator()(FcStrList* list) const { FcStrListDone(list); }
+};
 using Config = std::unique_ptr<FcConfig, ConfigRelease>;
 
 std::string escapedForXml(const std::string& text)
@@ -46,10 +49,6 @@ std::string escapedForXml(const std::string& text)
     }
     return escaped;
 }
-
-struct StringListRelease {
-    void operator()(FcStrList* list) const { FcStrListDone(list); }
-};
 
 // The font folders and cache folders a configuration names, read from the
 // caches alone and with no rules: every face the system has, cheaply.
