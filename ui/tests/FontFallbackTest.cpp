@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QProcess>
 
+#include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace {
 
