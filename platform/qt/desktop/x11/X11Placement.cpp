@@ -63,11 +63,12 @@ void X11Placement::settle()
         WindowManagerFrame::moveFrameTo(window_, devicePlace(), deviceOuterSize().shrunkBy(sides));
         return;
     }
-    if (!sizeChecked_ && window_.testAttribute(Qt::WA_Mapped)) {
+    if (!sizeChecked_ && window_.devicePixelRatioF() != 1 && window_.testAttribute(Qt::WA_Mapped)) {
         sizeChecked_ = true;
-        // Qt asks for sizes in steps of the ratio, which the designed size
-        // times the ratio, less the frame, need not be: once Qt has mapped
-        // the window with those steps, they go, and the size is asked for.
+        // At a ratio Qt asks for sizes in steps of it, which the designed
+        // size times the ratio, less the frame, need not be: once Qt has
+        // mapped the window with those steps, they go, and the size is
+        // asked for.
         const QSize client = deviceOuterSize().shrunkBy(*frame_);
         if (window_.windowHandle()->handle()->geometry().size() != client) {
             WindowManagerFrame::allowEverySize(window_);
