@@ -17,7 +17,15 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
 namespace {
+
+// Only the X11 integration puts the window at its designed place.
+constexpr bool placesWindow = TIRELON_PLACES_WINDOW;
 
 // How much of a picture is text: the rows it spans and the pixels it covers.
 struct Ink {
@@ -56,6 +64,34 @@ QSet<QRgb> coloursOf(const QImage& image)
         for (int x = 0; x < image.width(); ++x)
             colours.insert(image.pixel(x, y));
     return colours;
+}
+
+// The window manager's frame round a window, the child of the root that
+// holds it, as the X server has it: in device pixels, rounded by no one.
+QRect frameOnTheServer(const QWidget& window)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr)
+        return {};
+    xcb_connection_t* connection = x11->connection();
+    const auto owned = [](auto* reply) {
+        return std::unique_ptr<std::remove_pointer_t<decltype(reply)>, decltype(&std::free)>(
+            reply, &std::free);
+    };
+    auto frame = static_cast<xcb_window_t>(window.winId());
+    for (;;) {
+        const auto tree = owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr));
+        if (tree == nullptr)
+            return {};
+        if (tree->parent == tree->root)
+            break;
+        frame = tree->parent;
+    }
+    const auto geometry
+        = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
+    if (geometry == nullptr)
+        return {};
+    return QRect(geometry->x, geometry->y, geometry->width, geometry->height);
 }
 
 QLabel* hintWindow()
@@ -117,6 +153,7 @@ private slots:
     void labelsAreTheDesignAtTheRatio();
     void theGlyphIsTheDesignAtTheRatio();
     void theWindowKeepsItsLogicalLayout();
+    void theFrameIsTheDesignTimesTheRatio();
     void messageBoxesAreDrawnAtTheRatio();
     void messageBoxesKeepTheirDesignSize_data();
     void messageBoxesKeepTheirDesignSize();
@@ -173,6 +210,21 @@ void DeviceRatioTest::theWindowKeepsItsLogicalLayout()
     QCOMPARE(fixture.label(1)->geometry(), QRect(56, 48, 317, 16));
     QCOMPARE(fixture.label(3)->geometry(), QRect(56, 192, 125, 20));
     QCOMPARE(fixture.edit(1)->geometry(), QRect(72, 112, 50, 21));
+}
+
+void DeviceRatioTest::theFrameIsTheDesignTimesTheRatio()
+{
+    FormFixture fixture;
+    const qreal ratio = fixture.form().windowHandle()->devicePixelRatio();
+    if (ratio == 1)
+        QSKIP("run with QT_SCALE_FACTOR above 1");
+    if (!placesWindow)
+        QSKIP("the window's place is left to the window manager");
+    // The frame's sides are whole device pixels, which the ratio need not divide.
+    const QRect designed(566, 118, 424, 318);
+    const QRect expected(
+        (QPointF(designed.topLeft()) * ratio).toPoint(), (QSizeF(designed.size()) * ratio).toSize());
+    QTRY_COMPARE(frameOnTheServer(fixture.form()), expected);
 }
 
 void DeviceRatioTest::messageBoxesAreDrawnAtTheRatio()

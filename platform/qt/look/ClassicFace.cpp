@@ -1,7 +1,8 @@
 #include "look/ClassicFace.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 
 #include <array>
@@ -49,17 +50,30 @@ ScaledStrike strikeFor(int characterHeight)
     return best;
 }
 
+QString strikeFile(std::size_t strike)
+{
+    // The program's own file, as Qt finds it on Linux.
+    const QDir folder(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QLatin1Char('/')
+        + QLatin1String(TIRELON_FONTS_FROM_PROGRAM));
+    return folder.filePath(QStringLiteral("ms_sans_serif-%1.ttf").arg(classicStrikes[strike].cellHeight));
+}
+
 } // namespace
+
+std::vector<std::string> ClassicFace::strikeFiles()
+{
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < strikesOfThisFace; ++i)
+        files.push_back(QFile::encodeName(strikeFile(i)).toStdString());
+    return files;
+}
 
 void ClassicFace::load()
 {
-    const QDir folder(QCoreApplication::applicationDirPath() + QLatin1Char('/')
-        + QLatin1String(TIRELON_FONTS_FROM_PROGRAM));
-    for (std::size_t i = 0; i < strikesOfThisFace; ++i) {
-        const QString file
-            = folder.filePath(QStringLiteral("ms_sans_serif-%1.ttf").arg(classicStrikes[i].cellHeight));
-        loaded[i] = QFontDatabase::addApplicationFont(file) >= 0;
-    }
+    const QStringList held = QFontDatabase::styles(QLatin1String(family));
+    for (std::size_t i = 0; i < strikesOfThisFace; ++i)
+        loaded[i] = held.contains(QString::number(classicStrikes[i].cellHeight))
+            || QFontDatabase::addApplicationFont(strikeFile(i)) >= 0;
 }
 
 int ClassicFace::cellFor(int characterHeight)

@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -15,9 +17,13 @@ class ClassicFace {
 public:
     static constexpr char family[] = "MS Sans Serif";
 
-    // Registers the strikes found in the program's font folder; a strike
-    // that is missing is drawn in the stand-in instead. Call once the font
-    // configuration is read.
+    // The files of the strikes in the program's font folder, found from
+    // the program's own file, so before there is an application object too.
+    static std::vector<std::string> strikeFiles();
+
+    // Registers those strikes that the font configuration does not already
+    // hold; a strike that is missing is drawn in the stand-in instead. Call
+    // once the font configuration is read.
     static void load();
 
     // The face for a character height in pixels, or nothing where this

@@ -1,6 +1,6 @@
 #include "startup/FontConfigWarmUp.h"
 
-#include <fontconfig/fontconfig.h>
+#include "startup/ProgramFontConfig.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -15,6 +15,16 @@ namespace {
 // when processors are scarce, not so much that the main thread waits long.
 constexpr int readerNicenessIncrement = 5;
 
+// Qt sets the process's locale while the application object is made, and
+// fontconfig parses numbers through it: the configuration is read in a
+// locale of its own.
+void readInLocale(locale_t locale)
+{
+    const locale_t previous = uselocale(locale != nullptr ? locale : LC_GLOBAL_LOCALE);
+    ProgramFontConfig::makeCurrent();
+    uselocale(previous);
+}
+
 void yieldToTheMainThread()
 {
     // On Linux each thread has its own niceness; this lowers the reader's only.
@@ -26,22 +36,16 @@ void yieldToTheMainThread()
 
 FontConfigWarmUp::FontConfigWarmUp()
 {
-    // Qt takes a launcher's startup id out of the environment while
-    // fontconfig would be reading it; with one set, Qt reads the
-    // configuration itself, on the main thread.
-    if (std::getenv("DESKTOP_STARTUP_ID") != nullptr)
-        return;
-    // Qt sets the process's locale meanwhile, and fontconfig parses
-    // numbers through it: the reader keeps a locale of its own.
     cLocale_ = newlocale(LC_ALL_MASK, "C", nullptr);
-    if (cLocale_ == nullptr)
+    // Qt takes a launcher's startup id out of the environment while
+    // fontconfig would be reading it; with one set, the configuration is
+    // read on the main thread once the application object is made.
+    if (std::getenv("DESKTOP_STARTUP_ID") != nullptr || cLocale_ == nullptr)
         return;
-    // With no thread to be had, Qt reads the configuration itself.
+    // With no thread to be had, it is read there too.
     reader_.emplace([locale = cLocale_] {
         yieldToTheMainThread();
-        uselocale(locale);
-        FcInit();
-        uselocale(LC_GLOBAL_LOCALE);
+        readInLocale(locale);
     });
 }
 
@@ -54,8 +58,13 @@ FontConfigWarmUp::~FontConfigWarmUp()
 
 void FontConfigWarmUp::wait()
 {
-    if (reader_)
+    if (read_)
+        return;
+    read_ = true;
+    if (started())
         reader_->wait();
+    else
+        readInLocale(cLocale_);
 }
 
 } // namespace platform

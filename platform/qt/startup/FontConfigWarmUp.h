@@ -7,9 +7,11 @@
 
 namespace platform {
 
-// Reads the font configuration on a second thread while Qt connects
-// to the window system, so that the first text the window measures does not
-// wait for it. Made before the application object, waited for after it.
+// Reads the font configuration and makes the program's own current
+// (ProgramFontConfig), on a second thread while Qt connects to the window
+// system, so that the first text the window measures does not wait for it.
+// Made before the application object, waited for after it, and before Qt
+// reads the fonts.
 class FontConfigWarmUp {
 public:
     FontConfigWarmUp();
@@ -20,11 +22,13 @@ public:
     // Whether the second thread was started; with a launcher's startup id
     // set, or no thread to be had, it is not.
     bool started() const { return reader_ && reader_->started(); }
-    // Returns once the configuration is read.
+    // Returns once the configuration is read: where the second thread was
+    // not started, reads it on this one.
     void wait();
 
 private:
     locale_t cLocale_ = nullptr;
+    bool read_ = false;
     std::optional<WarmUpThread> reader_;
 };
 

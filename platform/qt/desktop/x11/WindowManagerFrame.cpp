@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -137,6 +138,56 @@ void WindowManagerFrame::moveFrameTo(const QWidget& window, QPoint place, QSize 
         atoms(connection).moveResizeWindow,
         {flags, std::uint32_t(place.x()), std::uint32_t(place.y()), std::uint32_t(clientSize.width()),
             std::uint32_t(clientSize.height())});
+}
+
+void WindowManagerFrame::placeUnmapped(const QWidget& window, QRect client)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr)
+        return;
+    const std::array<std::uint32_t, 4> values{std::uint32_t(client.x()), std::uint32_t(client.y()),
+        std::uint32_t(client.width()), std::uint32_t(client.height())};
+    xcb_configure_window(connection, static_cast<xcb_window_t>(window.winId()),
+        XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+        values.data());
+    xcb_flush(connection);
+}
+
+void WindowManagerFrame::allowEverySize(const QWidget& window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr)
+        return;
+    const auto native = static_cast<xcb_window_t>(window.winId());
+    const auto reply = owned(xcb_get_property_reply(connection,
+        xcb_get_property(connection, 0, native, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18),
+        nullptr));
+    constexpr int hintWords = 18;
+    if (reply == nullptr || xcb_get_property_value_length(reply.get()) != hintWords * 4)
+        return;
+    std::array<std::uint32_t, hintWords> hints{};
+    std::memcpy(hints.data(), xcb_get_property_value(reply.get()), sizeof hints);
+    constexpr std::uint32_t resizeSteps = 1u << 6, baseSize = 1u << 8;
+    if ((hints[0] & (resizeSteps | baseSize)) == 0)
+        return;
+    hints[0] &= ~(resizeSteps | baseSize);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native, XCB_ATOM_WM_NORMAL_HINTS,
+        XCB_ATOM_WM_SIZE_HINTS, 32, hintWords, hints.data());
+    xcb_flush(connection);
+}
+
+std::optional<QPoint> WindowManagerFrame::clientCorner(const QWidget& window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr)
+        return std::nullopt;
+    const auto reply = owned(xcb_translate_coordinates_reply(connection,
+        xcb_translate_coordinates(
+            connection, static_cast<xcb_window_t>(window.winId()), rootOf(connection), 0, 0),
+        nullptr));
+    if (reply == nullptr)
+        return std::nullopt;
+    return QPoint(reply->dst_x, reply->dst_y);
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <optional>
@@ -26,8 +27,21 @@ public:
     // `place` and, when `clientSize` is valid, to size the window inside it
     // so, in one request as a pager would make it: window managers honour
     // it even where the frame then reaches past the screen's edge, and it
-    // leaves the window's size hints alone.
+    // leaves the window's size hints alone. In device pixels, as the frame's
+    // sides are told.
     static void moveFrameTo(const QWidget& window, QPoint place, QSize clientSize = {});
+
+    // Puts the window, not yet mapped, at `client` in device pixels, which
+    // a device pixel ratio need not divide as Qt's logical geometry would.
+    static void placeUnmapped(const QWidget& window, QRect client);
+
+    // Takes the size steps out of the window's size hints, which Qt sets to
+    // the device pixel ratio: a size the ratio does not divide is then one
+    // the window manager allows.
+    static void allowEverySize(const QWidget& window);
+
+    // The window's top-left corner on the screen, in device pixels.
+    static std::optional<QPoint> clientCorner(const QWidget& window);
 };
 
 } // namespace platform

@@ -25,8 +25,12 @@ protected:
     void settle() override;
 
 private:
+    QPoint devicePlace() const;
+    QSize deviceOuterSize() const;
+
     bool frameAsked_;
     std::optional<QMargins> frame_; // the window manager's frame, once known
+    bool sizeChecked_ = false;
     bool placeChecked_ = false;
 };
 
