@@ -15,12 +15,11 @@ void ProgramTitleTest::fromPath_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    // The title rule's own cases are the rules' table; these are Linux's
-    // part: its folders, the 255 characters read and Qt's lower case.
+    // The title rule's own cases are the rules' table, and the names a
+    // user sees through the window the behaviour table's; these are Linux's
+    // part: its folders and the 255 characters read.
     QTest::newRow("folders end at a slash, not a backslash") << "/x/A\\B.bin"
                                                              << "A\\b";
-    QTest::newRow("Polish") << "/x/ŁÓDŹ"
-                            << "Łódź";
     const QString folder = QLatin1Char('/') + QString(240, QLatin1Char('d')) + QLatin1Char('/'); // 242
     QTest::newRow("a long path cut in its name")
         << folder + "Tirelon" + QString(20, QLatin1Char('X')) << "Tirelon" + QString(6, QLatin1Char('x'));

@@ -1,11 +1,13 @@
 // The form on the test platform: the window's keys and focus from the shared
-// table, and a click's outcomes as the window shows them.
+// table, a click's outcomes as the window shows them, and the title its
+// program file's name gives.
 #include "ui/Uni.h"
 
 #include "application/TApplication.h"
 #include "behaviour/CalculationCases.h"
 #include "behaviour/KeyCases.h"
 #include "behaviour/LayoutCases.h"
+#include "behaviour/TitleCases.h"
 #include "calc/VolumeCalculation.h"
 #include "components/TBitBtn.h"
 #include "components/TEdit.h"
@@ -14,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -214,5 +218,40 @@ TEST_F(Form, AClickTellsAScreenReaderWhatTheVolumeMeans)
     ASSERT_FALSE(form_.announcements().empty());
     EXPECT_EQ(form_.announcements().back(), "Akwarium mieści: 47,25 litrów wody");
 }
+
+} // namespace
+
+namespace behaviour {
+
+void PrintTo(const TitleCase& each, std::ostream* out)
+{
+    *out << each.file;
+}
+
+} // namespace behaviour
+
+namespace {
+
+class StartedFrom : public testing::TestWithParam<behaviour::TitleCase> { };
+
+TEST_P(StartedFrom, AFileTheProgramTakesItsTitleFrom)
+{
+    const std::string_view file = GetParam().file;
+    if (std::ranges::any_of(file, [](char unit) { return static_cast<unsigned char>(unit) >= 0x80; }))
+        GTEST_SKIP() << "the test platform lower-cases ASCII alone, having no system's mapping to stand for";
+    platform::ShownBoxes::clear();
+    std::string path = "/usr/bin/" + std::string(file);
+    const auto application = platform::TApplication::create(path.data());
+    EXPECT_EQ(application->title(), GetParam().title);
+    TForm1 form(*application);
+    application->run(form);
+    dynamic_cast<platform::TEdit&>(*form.client()->findComponent("Edit1")).setText("a");
+    dynamic_cast<platform::TBitBtn&>(*form.client()->findComponent("BitBtn1")).click();
+    const std::vector<platform::ShownBoxes::Box> errorBox{
+        {"'a' is not a valid integer value.", GetParam().title}};
+    EXPECT_EQ(platform::ShownBoxes::all(), errorBox);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, StartedFrom, testing::ValuesIn(behaviour::titleCases()));
 
 } // namespace

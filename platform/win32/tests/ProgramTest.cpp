@@ -2,6 +2,7 @@
 #include "Desk.h"
 #include "ProgramFiles.h"
 
+#include "behaviour/TitleCases.h"
 #include "text/WideText.h"
 
 #include <gtest/gtest.h>
@@ -335,39 +336,49 @@ TEST_F(Program, LoadsTheCommonControlsOnlyOnceThePointerComesToABox)
     EXPECT_EQ(program.exitCode(), 0U);
 }
 
-struct RenamedProgram {
-    const wchar_t* file;
-    const wchar_t* title;
-};
+} // namespace
 
-void PrintTo(const RenamedProgram& renamed, std::ostream* out)
+namespace behaviour {
+
+void PrintTo(const TitleCase& each, std::ostream* out)
 {
-    *out << platform::narrowed(renamed.file);
+    *out << each.file;
 }
 
-class RenamedPrograms : public Program, public testing::WithParamInterface<RenamedProgram> { };
+} // namespace behaviour
 
-TEST_P(RenamedPrograms, TakeTheirTitleFromTheirFileName)
+namespace {
+
+class StartedFrom : public Program, public testing::WithParamInterface<behaviour::TitleCase> { };
+
+TEST_P(StartedFrom, AFileTheProgramTakesItsTitleFrom)
 {
     wchar_t folder[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, folder);
-    const std::wstring copy = std::wstring(folder) + GetParam().file;
+    const std::wstring copy = std::wstring(folder) + platform::widened(GetParam().file);
+    const std::wstring title = platform::widened(GetParam().title);
     ASSERT_TRUE(CopyFileW(ProgramFiles::given().program.c_str(), copy.c_str(), FALSE));
     {
         const RunningProgram program(copy);
+        ASSERT_TRUE(program.started());
+        HWND const main = program.window(L"TForm1");
         HWND const entry = program.window(L"TApplication");
+        ASSERT_NE(main, nullptr);
         ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(desk::textOf(entry), GetParam().title);
-        PostMessageW(entry, WM_CLOSE, 0, 0);
+        EXPECT_EQ(desk::textOf(entry), title);
+        SetWindowTextW(GetDlgItem(main, 1), L"a"); // Edit1
+        PostMessageW(GetDlgItem(main, 4), BM_CLICK, 0, 0); // BitBtn1
+        HWND const box = program.window(L"#32770");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(BoxWatcher::read(box).caption, title);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        PostMessageW(main, WM_CLOSE, 0, 0);
         EXPECT_EQ(program.exitCode(), 0U);
     }
     DeleteFileW(copy.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(FileNames, RenamedPrograms,
-    testing::Values(RenamedProgram{L"TIRELON.EXE", L"Tirelon"}, RenamedProgram{L"tirelon.exe", L"tirelon"},
-        RenamedProgram{L"AkwaRium.v2.exe", L"Akwarium"}, RenamedProgram{L"Ąkwarium.exe", L"Ąkwarium"},
-        RenamedProgram{L"ŁÓDŹ.exe", L"Łódź"}));
+INSTANTIATE_TEST_SUITE_P(Titles, StartedFrom, testing::ValuesIn(behaviour::titleCases()));
 
 // A text of the file's version block in Polish and code page 1250.
 std::wstring versionText(const std::vector<BYTE>& block, const wchar_t* name)
