@@ -6,9 +6,9 @@ namespace platform {
 
 // The colours the window's texts and edges are drawn in under the system's
 // colour scheme. A colour of the design (a label's, the glyph's, an edge's)
-// is kept wherever it stands out from the face it is drawn on at least
-// half as much as black on white, as every one of them does on the classic
-// light faces; where it does not, it gives way to the system's text colour.
+// is kept wherever its contrast with the face it is drawn on reaches 2:1,
+// as every one of them does on the classic light faces; where it does not,
+// it gives way to the system's text colour.
 // When the system asks for high contrast, every text and edge takes the
 // system's text colour.
 class ReadableColours {
