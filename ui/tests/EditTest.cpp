@@ -23,6 +23,21 @@
 
 namespace {
 
+// A box above a stock line edit of the same width, on a window shown, for
+// what the box should do as the line edit does.
+struct BoxAboveALineEdit {
+    explicit BoxAboveALineEdit(int width)
+    {
+        box.setGeometry(0, 0, width, 21);
+        reference.setGeometry(0, 30, width, 21);
+        window.show();
+    }
+
+    QWidget window;
+    platform::TEdit box{&window};
+    QLineEdit reference{&window};
+};
+
 struct Selection {
     int anchor;
     int caret;
@@ -335,12 +350,8 @@ void EditTest::wordsAreThoseALineEditFinds()
 {
     QFETCH(QString, text);
     QFETCH(bool, inView);
-    QWidget window;
-    platform::TEdit box(&window);
-    QLineEdit reference(&window);
-    box.setGeometry(0, 0, 400, 21);
-    reference.setGeometry(0, 30, 400, 21);
-    window.show();
+    BoxAboveALineEdit pair(400);
+    auto& [window, box, reference] = pair;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(wordStepsOf(box, text, inView), wordStepsOf(reference, text, inView));
 }
@@ -423,12 +434,8 @@ void EditTest::aTripleClickSelectsTheLine()
 {
     QFETCH(int, pause);
     QFETCH(int, away);
-    QWidget window;
-    platform::TEdit box(&window);
-    QLineEdit reference(&window);
-    box.setGeometry(0, 0, 200, 21);
-    reference.setGeometry(0, 30, 200, 21);
-    window.show();
+    BoxAboveALineEdit pair(200);
+    auto& [window, box, reference] = pair;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Each in turn: leaving a box for the other drops its selection.
     const auto clickThreeTimes = [&](QWidget& edit) {
@@ -722,12 +729,8 @@ void EditTest::aTextDroppedFromAnotherProgramGoesWhereItIsDropped()
 {
     QFETCH(int, place);
     QFETCH(bool, plain);
-    QWidget window;
-    platform::TEdit box(&window);
-    QLineEdit reference(&window);
-    box.setGeometry(0, 0, 200, 21);
-    reference.setGeometry(0, 30, 200, 21);
-    window.show();
+    BoxAboveALineEdit pair(200);
+    auto& [window, box, reference] = pair;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QMimeData dragged;
     if (plain)
